@@ -20,8 +20,11 @@ void headless_reset();
 // Clock. By default the clock is virtual: it stands still except when a test
 // advances it, and FlipScreen / WaitVerticalBlanks / WaitMilliseconds advance
 // it by what they would have waited. With real time off nothing ever sleeps.
+// Every GetTimeMs reading also moves the clock on by the step (default 1 ms), so
+// a busy wait on the clock ends; a step of 0 freezes it between advances.
 void headless_advance_clock(int ms);
 void headless_set_clock(int ms);
+void headless_set_clock_step(int ms);
 
 // Input. Pads present (CountJoypads) and the raw word each source reads.
 // A script, when set, is asked for the raw word of (source) at each read and
