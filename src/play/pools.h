@@ -1,0 +1,237 @@
+// The five entity pools of play: fixed tables of slots, 32 int fields each,
+// held field-major (pool.f[field][slot]). Field 0 is the type, 0 = free slot.
+// Slot hand-out order is part of the replay contract.
+#pragma once
+
+constexpr int POOL_FIELDS = 32;
+
+constexpr int ACTOR_SLOTS = 128;
+constexpr int OBJECT_SLOTS = 800;
+constexpr int BULLET_SLOTS = 800;
+constexpr int BACKDROP_SLOTS = 256;
+constexpr int POPUP_SLOTS = 256;
+
+// Slots 0..3 are never handed out (slot 0 doubles as "no slot"), nor the
+// last few of each pool.
+constexpr int FIRST_SLOT = 4;
+constexpr int ACTOR_LAST_SLOT = 124;
+constexpr int OBJECT_LAST_SLOT = 797;
+constexpr int BULLET_LAST_SLOT = 797;
+constexpr int BACKDROP_LAST_SLOT = 253;
+constexpr int POPUP_LAST_SLOT = 253;
+
+// Entity type codes (field 0).
+enum ObjType : int {
+    OBJ_NONE = 0,
+    OBJ_STAGE_CONTROLLER = 240,
+    OBJ_PLAYER = 257,
+    OBJ_THROWN_PROJECTILE = 273,
+    OBJ_BOMB_ATTACK = 289,
+    OBJ_BARRIER = 321,
+    OBJ_BOMB_BLAST = 385,
+    OBJ_ENEMY = 512,            // + kind 2..63
+    OBJ_ENEMY_MISSILE = 524,    // 512 + 12
+    OBJ_PLAYER_SHOT = 1041,
+    OBJ_ENEMY_BULLET = 1057,
+    OBJ_ENEMY_LASER = 1058,
+    OBJ_GEM = 2049,
+    OBJ_LIFE_ITEM = 2050,
+    OBJ_TRAIL = 3873,
+    OBJ_JITTER_SPARK = 4080,
+    OBJ_SPARK = 4081,
+    OBJ_FLASH = 4084,
+    OBJ_DARK_FLASH = 4085,
+    OBJ_BACKGROUND_PARTICLE = 4086,
+    OBJ_DEBRIS = 4088,
+    OBJ_SWORD_SLASH = 4089,
+    OBJ_TEXT_POPUP = 4091,
+    OBJ_FADE_SPRITE = 4092,
+    OBJ_NUMBER_POPUP = 4093,
+    OBJ_LOCK_SIGHT = 4094,
+};
+
+// Within the actor pool only enemy types carry this bit.
+constexpr int ENEMY_TYPE_BIT = 0x200;
+inline bool is_enemy_type(int type) { return (type & ENEMY_TYPE_BIT) != 0; }
+
+// ActorPool fields. Scripts, the stage timeline and the replay stage header
+// address these by number, so the numbers are fixed.
+enum ActorField : int {
+    A_TYPE = 0,
+    A_X = 1,
+    A_Y = 2,
+    A_VX = 3,
+    A_VY = 4,
+    A_FINE_X = 5,
+    A_FINE_Y = 6,
+    A_FLASH = 7,
+    A_ARMOUR = 8,
+    A_LIFE = 9,
+    A_HIT_RADIUS = 10,
+    A_OWNER = 11,
+    A_MANA = 12,
+    A_BOMB_GAUGE = 13,
+    A_GEMS = 14,
+    A_AGE = 15,
+    A_INVULNERABLE = 16,
+    A_SHOT_ANGLE = 17,
+    A_SCORE = 18,
+    A_FACING = 19,
+    A_STYLE = 20,
+    A_STUN = 21,
+    A_MANA_DRAIN = 22,
+    A_SPAWN_LEVEL = 23,
+    A_COMBO = 24,
+    A_COMBO_TIMER = 25,
+    A_MUZZLE_ANGLE = 26,
+    A_MUZZLE_DISTANCE = 27,
+    A_STATE = 28,
+    A_CHARACTER = 29,
+    A_PARENT = 30,
+    A_SERIAL = 31,
+};
+
+enum ObjectField : int {
+    O_TYPE = 0,
+    O_X = 1,
+    O_Y = 2,
+    O_VX = 3,
+    O_VY = 4,
+    O_FINE_X = 5,
+    O_FINE_Y = 6,
+    O_ANGLE = 7,
+    O_SPEED = 8,
+    O_IMAGE = 9,
+    O_POWER = 10,
+    O_OWNER = 11,
+    O_HITS = 12,
+    O_DURABILITY = 13,
+    O_FADE = 14,
+    O_AGE = 15,
+    O_RAMP = 16,
+    O_SPARE_17 = 17, O_SPARE_18, O_SPARE_19, O_SPARE_20, O_SPARE_21, O_SPARE_22,
+    O_SPARE_23, O_SPARE_24, O_SPARE_25, O_SPARE_26, O_SPARE_27, O_SPARE_28,
+    O_SPARE_29 = 29,
+    O_OWNER_SERIAL = 30,
+    O_SERIAL = 31,
+};
+
+enum BulletField : int {
+    B_TYPE = 0,
+    B_X = 1,
+    B_Y = 2,
+    B_VX = 3,
+    B_VY = 4,
+    B_FINE_X = 5,
+    B_FINE_Y = 6,
+    B_ANGLE = 7,
+    B_SPEED = 8,
+    B_IMAGE = 9,
+    B_FLAGS = 10,
+    B_HIT_RADIUS = 11,
+    B_LIFETIME = 12,
+    B_OWNER = 13,
+    B_GRAZE_COOLDOWN = 14,
+    B_AGE = 15,
+    B_TURNS = 16,
+    B_SPARE_17 = 17, B_SPARE_18, B_SPARE_19, B_SPARE_20, B_SPARE_21,
+    B_SPARE_22 = 22,
+    B_START_ANGLE = 23,
+    B_START_SPEED = 24,
+    B_SPARE_25 = 25, B_SPARE_26, B_SPARE_27,
+    B_SPARE_28 = 28,
+    B_SPAWN_LEVEL = 29,
+    B_OWNER_SERIAL = 30,
+    B_SERIAL = 31,
+};
+
+enum BackdropField : int {
+    D_TYPE = 0,
+    D_X = 1,
+    D_Y = 2,
+    D_VX = 3,
+    D_VY = 4,
+    D_FINE_X = 5,
+    D_FINE_Y = 6,
+    D_ANGLE = 7,
+    D_SPEED = 8,
+    D_IMAGE = 9,
+    D_SCALE = 10,
+    D_SCALE_STEP = 11,
+    D_SPIN = 12,
+    D_FRAMES = 13,
+    D_BLEND = 14,
+    D_AGE = 15,
+    D_SPARE_16 = 16, D_SPARE_17, D_SPARE_18, D_SPARE_19, D_SPARE_20, D_SPARE_21,
+    D_SPARE_22, D_SPARE_23, D_SPARE_24, D_SPARE_25, D_SPARE_26, D_SPARE_27,
+    D_SPARE_28, D_SPARE_29, D_SPARE_30,
+    D_SPARE_31 = 31,
+};
+
+enum PopupField : int {
+    P_TYPE = 0,
+    P_X = 1,
+    P_Y = 2,
+    P_SPARE_3 = 3, P_SPARE_4, P_SPARE_5, P_SPARE_6, P_SPARE_7,
+    P_SPARE_8 = 8,
+    P_VALUE = 9,
+    P_DETAIL = 10,
+    P_SPARE_11 = 11,
+    P_OWNER = 12,
+    P_SPARE_13 = 13,
+    P_SPARE_14 = 14,
+    P_AGE = 15,
+    P_SPARE_16 = 16, P_SPARE_17, P_SPARE_18, P_SPARE_19, P_SPARE_20, P_SPARE_21,
+    P_SPARE_22, P_SPARE_23, P_SPARE_24, P_SPARE_25, P_SPARE_26, P_SPARE_27,
+    P_SPARE_28, P_SPARE_29, P_SPARE_30,
+    P_SPARE_31 = 31,
+};
+
+// The actor pool always searches from slot 4, so it keeps no cursor; the
+// others rotate from where the last search stopped.
+struct ActorPool { int f[POOL_FIELDS][ACTOR_SLOTS]; };
+struct ObjectPool { int f[POOL_FIELDS][OBJECT_SLOTS]; int cursor; };
+struct BulletPool { int f[POOL_FIELDS][BULLET_SLOTS]; int cursor; };
+struct BackdropPool { int f[POOL_FIELDS][BACKDROP_SLOTS]; int cursor; };
+struct PopupPool { int f[POOL_FIELDS][POPUP_SLOTS]; int cursor; };
+
+extern ActorPool actors;
+extern ObjectPool objects;
+extern BulletPool bullets;
+extern BackdropPool backdrops;
+extern PopupPool popups;
+
+// Barrier shots that enemy lasers can cut: object slots, 0 = free entry.
+// Emptied with the object pools.
+constexpr int TARGET_LIST_SIZE = 64;
+extern int target_list[TARGET_LIST_SIZE];
+
+// Next serial stamped into field 31 of spawned entities; owners' serials let
+// followers notice that a slot was reused.
+constexpr int SPAWN_SERIAL_START = 12345;
+extern int spawn_serial;
+
+// Find a free slot (type 0) without marking it; the caller writes the type
+// before allocating again. -1 when the pool is full.
+int alloc_actor();
+int alloc_object();
+int alloc_bullet();
+int alloc_backdrop();
+int alloc_popup();
+
+// Zero all 32 fields of a slot, in use or not. A slot outside the pool
+// (such as a failed allocation's -1) is ignored.
+void free_actor(int slot);
+void free_object(int slot);
+void free_bullet(int slot);
+void free_backdrop(int slot);
+void free_popup(int slot);
+
+// Object, popup and backdrop pools plus the target list; cursors to 4.
+void reset_object_pools();
+// Bullet pool; cursor to 4.
+void reset_bullets();
+// Every actor slot, players included.
+void reset_actors();
+// Every actor slot whose type is not OBJ_PLAYER.
+void reset_actors_except_players();
