@@ -1,0 +1,33 @@
+// Play-wide values shared by many entity kinds.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+
+// Scores, bonuses and percentages are formed in 64 bits; a result that does
+// not fit an int saturates here rather than wrapping.
+inline int clamp_to_int(int64_t v)
+{
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// The game's own difficulty, copied at game start from the settings or the
+// replay's game header. Play reads this, never the settings field, so a
+// replay plays back the same under any settings.
+extern int game_difficulty;
+
+// ActorPool slot of each player, 0 when absent.
+extern int player_slots[2];
+
+// Enemies alive (missiles not counted) and enemies spawned this phase.
+extern int live_enemies;
+extern int enemies_spawned;
+
+// Copy of the stage controller's phase timer, and the controller's slot.
+extern int stage_timer;
+extern int controller_slot;
+
+// +1: debris falls down the screen; -1: up. Set by the background per phase.
+extern int gravity_sign;
