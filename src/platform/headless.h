@@ -25,6 +25,8 @@ void headless_reset();
 void headless_advance_clock(int ms);
 void headless_set_clock(int ms);
 void headless_set_clock_step(int ms);
+// The clock as it stands, without the reading step.
+int headless_clock();
 
 // Input. Pads present (CountJoypads) and the raw word each source reads.
 // A script, when set, is asked for the raw word of (source) at each read and
@@ -59,3 +61,9 @@ std::vector<uint32_t> headless_read_png(const char* path, int* w = nullptr, int*
 
 // Sound: mixes the playing voices into a buffer as the device would.
 void headless_mix(int16_t* out, int frames);
+
+// Chance. Draws taken by GetRandomUpTo since the last reset (play tests hash
+// it per frame); the raw generator and its state, for tests of the generator.
+int headless_random_draw_count();
+uint32_t headless_random_next_raw();
+int headless_random_state(uint32_t words[624]);   // returns the read index

@@ -2,7 +2,9 @@
 // Nothing outside platform/ includes this.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,30 @@ namespace platform {
 bool call_log_on();
 void call_log_push(std::string entry);
 std::vector<std::string>& call_log_entries();
+
+// log_op("Name", args...) records "Name(a,b,...)" when the log is on.
+inline void append_log_arg(std::string& s, int v) { s += std::to_string(v); }
+inline void append_log_arg(std::string& s, size_t v) { s += std::to_string(v); }
+inline void append_log_arg(std::string& s, double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.6g", v);
+  s += b;
+}
+inline void append_log_arg(std::string& s, const char* v) {
+  s += '"';
+  if (v) s += v;
+  s += '"';
+}
+template <class... A>
+void log_op(const char* name, A... args) {
+  if (!call_log_on()) return;
+  std::string s = name;
+  s += '(';
+  bool first = true;
+  ((s += first ? "" : ",", first = false, append_log_arg(s, args)), ...);
+  s += ')';
+  call_log_push(std::move(s));
+}
 
 // ---- Compositor (shared by both backends) ----
 // The persistent 640 x 480 back buffer, 0x00RRGGBB per pixel.
@@ -40,5 +66,51 @@ void free_all_sounds();
 void lock_audio();
 void unlock_audio();
 void set_audio_lock_hooks(void (*lock)(), void (*unlock)());
+// Without an output device LoadSoundFile gives no handles (all sound is silent).
+void set_audio_available(bool available);
+
+// ---- Machine state shared by both backends (system_common.cpp) ----
+// What the set-up calls asked for; the SDL backend applies it to the window.
+struct SystemState {
+  bool windowed = false;       // ChangeWindowMode(1); full screen otherwise
+  int depth = 32;
+  bool vsync = false;
+  bool cursor_shown = true;
+  std::string caption;
+};
+SystemState& system_state();
+void reset_system_state();
+// The 60 Hz frame clock: tick k lies at floor(k * units / 60) for a clock of
+// `units` per second. Returns the count-th tick strictly after t.
+int64_t tick_after(int64_t t, int count, int64_t units);
+// Wrap-safe difference of two GetTimeMs readings.
+inline int32_t clock_diff(int32_t later, int32_t earlier) {
+  return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+}
+// Pad words: source n = pad n (1-based), 0x1000 adds the keyboard.
+int combine_pad_input(int source, int pad_count, int (*pad_bits)(int pad), int (*key_bits)());
+
+// ---- Chance ----
+void reset_random();   // back to the unseeded generator, draw count 0
+
+}  // namespace platform
+
+namespace platform {
+
+// ---- Pictures (graphs.cpp for the compositor) ----
+// What a draw needs of one picture. Pixels are premultiplied 0xAARRGGBB.
+struct GraphView {
+  const uint32_t* pixels;  // top-left of the picture inside its sheet
+  int stride;              // sheet pixels per row
+  int w, h;
+  // Per row, the first and one-past-last column that is not fully
+  // transparent (2 entries a row); null when every column may be drawn.
+  const int16_t* row_spans;
+  // The box outside which every pixel is fully transparent.
+  int box_x0, box_y0, box_x1, box_y1;
+};
+// False for 0, -1 and every handle that does not draw. With trans 0 the
+// transparent colour comes out opaque, as it was in the file.
+bool lookup_graph(int handle, int trans, GraphView* view);
 
 }  // namespace platform
