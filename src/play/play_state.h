@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "foundation/frame.h"
+#include "foundation/settings.h"
+
 // Scores, bonuses and percentages are formed in 64 bits; a result that does
 // not fit an int saturates here rather than wrapping.
 inline int clamp_to_int(int64_t v)
@@ -31,3 +34,10 @@ extern int controller_slot;
 
 // +1: debris falls down the screen; -1: up. Set by the background per phase.
 extern int gravity_sign;
+
+// At 30 FPS the odd frames are not drawn: entity updates skip their drawing
+// part, and whatever the game does inside it, on these frames only.
+inline bool is_undrawn_frame()
+{
+    return settings.frame_rate == FRAME_RATE_30 && frame_mod2 == 1;
+}
