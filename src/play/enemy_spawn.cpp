@@ -1,0 +1,86 @@
+#include "play/enemy_spawn.h"
+
+#include <cstdint>
+
+#include "foundation/frame.h"
+#include "play/boss_registry.h"
+#include "play/phase_level.h"
+#include "play/play_state.h"
+#include "play/pools.h"
+#include "tables/enemy_kinds.h"
+#include "tables/enemy_scripts.h"
+
+namespace {
+
+// Types outside the table (a script or timeline record naming a bad kind)
+// spawn as kind 0's all-zero record rather than reading past the table.
+const EnemyKind& kind_record(int kind)
+{
+    if (kind < 0 || kind >= ENEMY_KIND_COUNT) return enemy_kinds[0];
+    return enemy_kinds[kind];
+}
+
+} // namespace
+
+int spawn_enemy(int type, int x, int y)
+{
+    const int kind = type - OBJ_ENEMY;
+    const int slot = alloc_actor();
+    if (slot < 0) return -1;
+    const EnemyKind& k = kind_record(kind);
+    int armour = k.armour;
+    auto& f = actors.f;
+    f[A_TYPE][slot] = type;
+    f[A_X][slot] = x;
+    f[A_Y][slot] = y;
+    f[A_FINE_X][slot] = x;
+    f[A_FINE_Y][slot] = y;
+    if (k.gems > LARGE_ENEMY_GEMS) {
+        register_boss(slot, kind);
+        if (count_live_players() > 1) armour = clamp_to_int(int64_t{armour} * 7 / 4);
+    }
+    f[A_ARMOUR][slot] = armour;
+    f[A_LIFE][slot] = armour;
+    f[A_HIT_RADIUS][slot] = k.hit_radius;
+    f[A_MANA][slot] = 0;
+    const int script = find_enemy_script(kind);
+    f[A_GEMS][slot] = script;
+    f[A_BOMB_GAUGE][slot] = script;
+    f[A_SPAWN_LEVEL][slot] = phase_level;
+    f[A_MUZZLE_ANGLE][slot] = 0;
+    f[A_MUZZLE_DISTANCE][slot] = 0;
+    live_enemies += 1;
+    enemies_spawned += 1;
+    f[A_SERIAL][slot] = spawn_serial;
+    spawn_serial += 1;
+    return slot;
+}
+
+int spawn_child_enemy(int type, int x, int y, int angle, int speed)
+{
+    const int kind = type - OBJ_ENEMY;
+    const int slot = alloc_actor();
+    if (slot < 0) return -1;
+    const EnemyKind& k = kind_record(kind);
+    auto& f = actors.f;
+    f[A_TYPE][slot] = type;
+    f[A_X][slot] = x;
+    f[A_Y][slot] = y;
+    f[A_VX][slot] = polar_x(angle, speed);
+    f[A_VY][slot] = polar_y(angle, speed);
+    f[A_FINE_X][slot] = x * 256;
+    f[A_FINE_Y][slot] = y * 256;
+    f[A_ARMOUR][slot] = k.armour;
+    f[A_LIFE][slot] = speed;
+    f[A_HIT_RADIUS][slot] = k.hit_radius;
+    f[A_MANA][slot] = 0;
+    const int script = find_enemy_script(kind);
+    f[A_GEMS][slot] = script;
+    f[A_BOMB_GAUGE][slot] = script;
+    f[A_SPAWN_LEVEL][slot] = phase_level;
+    f[A_COMBO_TIMER][slot] = angle;
+    f[A_SERIAL][slot] = spawn_serial;
+    spawn_serial += 1;
+    enemies_spawned += 1;
+    return slot;
+}
