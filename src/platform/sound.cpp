@@ -15,6 +15,7 @@ namespace {
 
 constexpr int STREAM_CHUNK = 2048;  // frames decoded ahead per stream refill
 constexpr int64_t UNITY_GAIN = int64_t{1} << 24;
+constexpr int64_t HALF_GAIN = UNITY_GAIN / 2;
 
 struct Sound {
   // Decoded whole: stereo frames at MIX_RATE.
@@ -152,8 +153,8 @@ void mix_audio(int16_t* out, int frames) {
         s.at_end = true;
         break;
       }
-      g_acc[i * 2] += static_cast<int32_t>((f[0] * s.gain) >> 24);
-      g_acc[i * 2 + 1] += static_cast<int32_t>((f[1] * s.gain) >> 24);
+      g_acc[i * 2] += static_cast<int32_t>((f[0] * s.gain + HALF_GAIN) >> 24);
+      g_acc[i * 2 + 1] += static_cast<int32_t>((f[1] * s.gain + HALF_GAIN) >> 24);
     }
   }
   for (size_t i = 0; i < g_acc.size(); ++i) out[i] = saturate(out[i] + g_acc[i]);
