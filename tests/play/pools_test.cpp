@@ -29,7 +29,8 @@ void reset_all()
     reset_actors();
 }
 
-// Slots [from, to] take a type; "L" in a case means the pool's last slot.
+// Slots [from, to] take a type. L stands for the pool's last slot and L - n
+// for n slots before it, so one table serves pools of both sizes.
 struct Range { int from, to; };
 constexpr int L = -1000;
 int resolve(int v, int last) { return v == L ? last : v <= L + 100 ? last + (v - L) : v; }
