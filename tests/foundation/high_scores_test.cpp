@@ -93,8 +93,9 @@ TEST_F(HighScoreFile, ShortFileFillsTheRecordFromItsStart) {
 
 TEST_F(HighScoreFile, BoardsSitAtTheirOffsets) {
     Bytes file = empty_record();
-    put(file, 0x3580, 777000);       // STANDARD, two players: entry 0's score
-    put(file, 0x3580 + 32 + 4, 0x21); // entry 1's styles
+    // STANDARD, two players: 0x180 + 0x1800 + 10 * 0x200 = 0x2D80.
+    put(file, 0x2D80, 777000);        // entry 0's score
+    put(file, 0x2D80 + 32 + 4, 0x21); // entry 1's styles
     put(file, 0x180, 5);             // NOVICE, style code 1
     put(file, 0x180 + 4 * 0x1800 + 11 * 0x200, 9);  // IMPERIAL, code 12
     write_file(HIGH_SCORE_FILE, file);
@@ -102,10 +103,10 @@ TEST_F(HighScoreFile, BoardsSitAtTheirOffsets) {
 
     ScoreBoard* duet = find_score_board(DIFFICULTY_STANDARD, STYLE_CODE_DUET);
     ASSERT_NE(duet, nullptr);
-    EXPECT_EQ(reinterpret_cast<uint8_t*>(duet) - reinterpret_cast<uint8_t*>(&high_scores), 0x3580);
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(duet) - reinterpret_cast<uint8_t*>(&high_scores), 0x2D80);
     EXPECT_EQ(duet->entries[0].score, 777000);
     EXPECT_EQ(duet->entries[1].styles, 0x21);
-    EXPECT_EQ(score_board_int_index(DIFFICULTY_STANDARD, STYLE_CODE_DUET) * 4, 0x3580);
+    EXPECT_EQ(score_board_int_index(DIFFICULTY_STANDARD, STYLE_CODE_DUET) * 4, 0x2D80);
     EXPECT_EQ(find_score_board(0, 1)->entries[0].score, 5);
     EXPECT_EQ(find_score_board(4, 12)->entries[0].score, 9);
     EXPECT_EQ(high_score_ints()[score_board_int_index(4, 12)], 9);
