@@ -156,7 +156,9 @@ TEST_F(Particles, JitterSparkTakesItsDrawsOnUndrawnFramesToo)
         for (int i = 0; i < 4; i++) update_jitter_spark(slot);
         EXPECT_EQ(headless_random_draw_count() - before, 4 * c.draws_per_update);
         EXPECT_EQ(rota_draws().size(), c.drawn ? 4u : 0u);
-        if (c.speed == 0) EXPECT_EQ(objects.f[O_FINE_X][slot], 300 * 256);
+        if (c.speed == 0) {
+            EXPECT_EQ(objects.f[O_FINE_X][slot], 300 * 256);
+        }
     }
 }
 
