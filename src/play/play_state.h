@@ -35,6 +35,22 @@ extern int controller_slot;
 // +1: debris falls down the screen; -1: up. Set by the background per phase.
 extern int gravity_sign;
 
+// The phase of the stage (1..5).
+extern int phase;
+// Slow motion: while slow_frames remain the level rises; above 10 the game
+// runs at half speed.
+extern int slow_level;
+extern int slow_frames;
+extern int screen_shake;
+// Copied at game start from the settings or the replay's game header.
+extern int game_auto_bomb;
+extern int starting_lives;
+// Result counters, zeroed at every game start.
+extern int counter_bombs;
+extern int bombs_used;
+extern int misses;
+extern int enemies_shot_down;
+
 // At 30 FPS the odd frames are not drawn: entity updates skip their drawing
 // part, and whatever the game does inside it, on these frames only.
 inline bool is_undrawn_frame()

@@ -1,0 +1,199 @@
+#include "play/blasts.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "foundation/frame.h"
+#include "foundation/images.h"
+#include "foundation/sound.h"
+#include "platform/platform.h"
+#include "play/gems.h"
+#include "play/particles.h"
+#include "play/phase_level.h"
+#include "play/play_state.h"
+#include "play/pools.h"
+
+namespace {
+
+constexpr int IMG_SPARK = 1046;
+constexpr int IMG_CLEAR_GEM = 106;
+constexpr int IMG_BLAST_GEM = 108;
+constexpr int BARRIER_REACH_SQ = 4000;
+constexpr int BARRIER_ORBIT = 96;
+
+bool outside_field(int x, int y)
+{
+    return x < -32 || y < -32 || x > 672 || y > 512;
+}
+
+// Every enemy laser turns into gems along its grown segments and goes.
+void clear_lasers()
+{
+    auto& o = objects.f;
+    for (int s = 0; s < OBJECT_SLOTS; s++) {
+        if (o[O_TYPE][s] != OBJ_ENEMY_LASER) continue;
+        int64_t fx = int64_t{o[O_X][s]} * 256;
+        int64_t fy = int64_t{o[O_Y][s]} * 256;
+        for (int k = o[O_HITS][s]; k < o[O_AGE][s]; k++) {
+            fx += o[O_VX][s];
+            fy += o[O_VY][s];
+            const int px = static_cast<int>(fx / 256);
+            const int py = static_cast<int>(fy / 256);
+            if (outside_field(px, py)) break;
+            spawn_jitter_spark(px, py, 0, 0, IMG_SPARK, 30);
+            const int angle = GetRandomUpTo(1024);
+            spawn_gem(px, py, angle, 1024, IMG_BLAST_GEM);
+        }
+        free_object(s);
+    }
+}
+
+// Bullets within the squared radius (all when it is negative) become gems
+// homing on target.
+void bullets_to_gems(int cx, int cy, int64_t radius_sq, int image, int target)
+{
+    auto& b = bullets.f;
+    for (int s = 0; s < BULLET_SLOTS; s++) {
+        if (b[B_TYPE][s] != OBJ_ENEMY_BULLET) continue;
+        const int bx = b[B_X][s];
+        const int by = b[B_Y][s];
+        if (radius_sq >= 0 && distance_sq(cx, cy, bx, by) >= radius_sq) continue;
+        const int angle = GetRandomUpTo(1024);
+        const int gem = spawn_gem(bx, by, angle, 1024, image);
+        if (gem >= 0) objects.f[O_POWER][gem] = target;
+        spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
+        free_bullet(s);
+    }
+}
+
+}  // namespace
+
+int spawn_bomb_blast(int x, int y, int kind, int owner_slot)
+{
+    const int slot = alloc_actor();
+    if (slot < 0) return -1;
+    auto& a = actors.f;
+    a[A_TYPE][slot] = OBJ_BOMB_BLAST;
+    a[A_X][slot] = x;
+    a[A_Y][slot] = y;
+    a[A_OWNER][slot] = kind;
+    a[A_MANA][slot] = owner_slot;
+    a[A_SERIAL][slot] = spawn_serial;
+    spawn_serial += 1;
+    return slot;
+}
+
+void update_bomb_blast(int slot)
+{
+    auto& a = actors.f;
+    const int x = a[A_X][slot];
+    const int y = a[A_Y][slot];
+    const int kind = a[A_OWNER][slot];
+    const int owner = a[A_MANA][slot];
+    const int t = a[A_AGE][slot];
+    a[A_AGE][slot] = t + 1;
+    const int64_t radius_sq = 64 * int64_t{t} * t;
+
+    if (t < 1) clear_lasers();
+
+    switch (kind) {
+    case BLAST_BOMB:
+    case BLAST_AUTO_COUNTER: {
+        int& gauge = a[A_BOMB_GAUGE][owner];
+        gauge = std::max(gauge - 2, 0);
+        bullets_to_gems(x, y, radius_sq, kind == BLAST_BOMB ? IMG_BLAST_GEM : IMG_BAD_GEM, owner);
+        break;
+    }
+    case BLAST_PHASE_CLEAR:
+    case BLAST_ALTERBREAK:
+        bullets_to_gems(x, y, -1, kind == BLAST_PHASE_CLEAR ? IMG_CLEAR_GEM : IMG_BLAST_GEM, owner);
+        free_actor(slot);
+        return;
+    default:
+        break;
+    }
+
+    if (!is_undrawn_frame()) {
+        int s = std::min(t, 50);
+        int opacity = 128;
+        if (t > 60) {
+            opacity = 128 - 10 * (t - 60);
+            s = t - 10;
+        }
+        set_blend(BLEND_ADD, opacity);
+        DrawRotaGraph(x, y, 0.04 * s, 0.0, graph_of(IMG_EMBLEM), 1, 0);
+    }
+    if (t > BLAST_FRAMES - 2) free_actor(slot);
+}
+
+int spawn_barrier(int x, int y, int angle, int owner_slot)
+{
+    const int slot = alloc_actor();
+    if (slot < 0) return -1;
+    auto& a = actors.f;
+    a[A_TYPE][slot] = OBJ_BARRIER;
+    a[A_X][slot] = x;
+    a[A_Y][slot] = y;
+    a[A_ARMOUR][slot] = angle;
+    a[A_LIFE][slot] = BARRIER_DURABILITY;
+    a[A_OWNER][slot] = owner_slot;
+    a[A_SERIAL][slot] = spawn_serial;
+    spawn_serial += 1;
+    return slot;
+}
+
+void update_barrier(int slot)
+{
+    auto& a = actors.f;
+    const int t = a[A_AGE][slot];
+    const int d = a[A_LIFE][slot];
+    const int f = a[A_HIT_RADIUS][slot];
+    const int angle = a[A_ARMOUR][slot];
+    const int owner = a[A_OWNER][slot];
+    a[A_AGE][slot] = t + 1;
+    if (f > 0) a[A_HIT_RADIUS][slot] -= 1;
+
+    if (t > BARRIER_LIFETIME || d < 1) {
+        spawn_flash(a[A_X][slot], a[A_Y][slot], angle, 256, IMG_BARRIER_FLASH, 100, -1, 12);
+        free_actor(slot);
+        return;
+    }
+
+    const int r = std::min(t, BARRIER_ORBIT);
+    const int x = a[A_X][owner] + polar_x(angle, r);
+    const int y = a[A_Y][owner] + polar_y(angle, r);
+    a[A_X][slot] = x;
+    a[A_Y][slot] = y;
+    a[A_ARMOUR][slot] = (angle + (28 - phase_level) / 2) % 1024;
+
+    auto& b = bullets.f;
+    for (int s = 0; s < BULLET_SLOTS; s++) {
+        if (b[B_TYPE][s] != OBJ_ENEMY_BULLET) continue;
+        const int bx = b[B_X][s];
+        const int by = b[B_Y][s];
+        if (distance_sq(x, y, bx, by) >= BARRIER_REACH_SQ) continue;
+        const int gem_angle = GetRandomUpTo(1024);
+        const int gem = spawn_gem(bx, by, gem_angle, 1024, IMG_BLAST_GEM);
+        if (gem >= 0 && a[A_TYPE][owner] == OBJ_PLAYER) objects.f[O_POWER][gem] = owner;
+        const int spark_angle = GetRandomUpTo(1024);
+        spawn_jitter_spark(bx, by, spark_angle, 1024, IMG_SPARK, 32);
+        free_bullet(s);
+        a[A_LIFE][slot] -= phase_level;
+        a[A_HIT_RADIUS][slot] = 20;
+        play_se(SE_CRASH);
+    }
+
+    if (is_undrawn_frame()) return;
+    // The barrier reddens as it wears.
+    const int tint = std::min(d + 1, 255);
+    SetDrawBrightness(255, tint, tint);
+    set_blend(BLEND_ALPHA, 2 * r);
+    int draw_x = x;
+    int draw_y = y;
+    if (f > 0) {
+        draw_x += GetRandomUpTo(5) - 2;
+        draw_y += GetRandomUpTo(5) - 2;
+    }
+    DrawRotaGraph(draw_x, draw_y, 1.0, angle_to_radians(angle + 256), graph_of(IMG_BARRIER), 1, 0);
+    SetDrawBrightness(255, 255, 255);
+}
