@@ -114,3 +114,13 @@ struct GraphView {
 bool lookup_graph(int handle, int trans, GraphView* view);
 
 }  // namespace platform
+
+namespace platform {
+
+// ---- Compositor services for the font ----
+// Blends `n` premultiplied 0xAARRGGBB pixels onto row y of the back buffer
+// from column x on, clipped to the screen, under the current blend mode.
+// Brightness does not apply (it is for pictures only).
+void blend_pixels(int x, int y, const uint32_t* src, int n);
+
+}  // namespace platform
