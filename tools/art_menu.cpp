@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr float PI = 3.14159265358979f;
-
 void stars(Canvas& c, uint32_t seed, int count, float bottom) {
   ArtRandom rnd{seed};
   for (int i = 0; i < count; ++i) {
@@ -33,10 +31,13 @@ void skyline(Canvas& c, float base, uint32_t seed, Rgba colour) {
     float w = rnd.range(14, 46), h = rnd.range(20, 110);
     fill(c, round_rect(x, base - h, w, h + 200, 2), solid(colour));
     if (rnd.unit() < 0.35f) fill(c, polygon({x + w / 2 - 3, base - h, x + w / 2 + 3, base - h, x + w / 2, base - h - rnd.range(16, 44)}), solid(colour));
-    for (int k = 0; k < 4; ++k)
-      if (rnd.unit() < 0.5f)
-        fill(c, round_rect(x + rnd.range(3, w - 6), base - rnd.range(8, h - 4), 2, 3, 0.5f),
-             solid(with_alpha(pal::GOLD, 0.7f)));
+    for (int k = 0; k < 4; ++k) {
+      if (rnd.unit() >= 0.5f) continue;
+      // Named draws: argument order differs between compilers.
+      float wx = x + rnd.range(3, w - 6);
+      float wy = base - rnd.range(8, h - 4);
+      fill(c, round_rect(wx, wy, 2, 3, 0.5f), solid(with_alpha(pal::GOLD, 0.7f)));
+    }
     x += w + rnd.range(-4, 6);
   }
 }
@@ -171,7 +172,8 @@ Canvas title_banner(int w, int h) {
   Canvas c = make_canvas(w, h);
   float cx = w / 2.0f, cy = h / 2.0f;
   // Drawn additively: the dark stays out, the light adds up on the sky.
-  glow(c, cx, cy, h * 0.9f, with_alpha(pal::VIOLET, 0.35f), Blend::OVER);
+  // Kept inside the picture's height so no edge of the box shows.
+  for (float gx = 100; gx <= w - 100; gx += 40) glow(c, gx, cy, h * 0.45f, with_alpha(pal::VIOLET, 0.12f), Blend::OVER);
   Paint swoosh = linear(0, 0, static_cast<float>(w), 0,
                         {{0, with_alpha(pal::CYAN, 0)}, {0.25f, pal::CYAN}, {0.5f, pal::WHITE}, {0.75f, pal::MAGENTA}, {1, with_alpha(pal::MAGENTA, 0)}});
   fill(c, capsule(30, cy + 34, w - 30.0f, cy + 34, 2.5f), swoosh);
