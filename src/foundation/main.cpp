@@ -1,0 +1,3 @@
+#include "foundation/startup.h"
+
+int main() { return game_main() == -1 ? 1 : 0; }
