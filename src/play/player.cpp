@@ -28,7 +28,7 @@ constexpr int PART_TILT = 21;
 constexpr int PART_ENTRY_GLOW = 25;
 constexpr int IMG_CANNON = 1118;          // second character's cannon, two frames
 constexpr int IMG_CANNON_BREECH = 1120;
-// Above this the counter-bomb and auto-bomb gauges allow a counter bomb.
+// A gauge above this allows a counter bomb, manual or automatic.
 constexpr int COUNTER_GAUGE = 69;
 constexpr int INTRO_END = -120;           // stage_timer below this: the phase intro
 
@@ -251,6 +251,8 @@ void update_player(int slot)
             a[A_INVULNERABLE][slot] = PLAYER_INVULNERABLE_FRAMES;
             play_se(style == STYLE_JET ? SE_ALARM : SE_COUNTER);
             a[A_STUN][slot] = 0;
+            // Working copies: control this frame; the stored drift is only
+            // ever written by the drift step.
             vx = 0;
             vy = 0;
             gauge -= 1;

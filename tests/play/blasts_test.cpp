@@ -202,6 +202,10 @@ TEST_F(Blasts, BarrierAbsorbsAndShakesInItsDrawOrder)
     put_bullet(10, 350, 240);
     put_bullet(11, 360, 250);
     put_bullet(12, 500, 240);  // out of reach
+    SeedRandom(5);
+    const int gem_angle = GetRandomUpTo(1024);
+    const int spark_angle = GetRandomUpTo(1024);
+    SeedRandom(5);
     clear_log();
     update_barrier(b);
     // Two per absorbed bullet (gem, then spark); no shake before the flash.
@@ -213,6 +217,9 @@ TEST_F(Blasts, BarrierAbsorbsAndShakesInItsDrawOrder)
     const auto gems = objects_of(OBJ_GEM);
     ASSERT_EQ(gems.size(), 2u);
     EXPECT_EQ(objects.f[O_POWER][gems[0]], owner);
+    EXPECT_EQ(objects.f[O_ANGLE][gems[0]], gem_angle);
+    EXPECT_EQ(objects.f[O_ANGLE][gems[0] + 1], spark_angle);
+    EXPECT_EQ(objects.f[O_TYPE][gems[0] + 1], OBJ_JITTER_SPARK);
 
     clear_log();
     update_barrier(b);  // the flash runs: the picture shakes, x then y

@@ -106,6 +106,15 @@ TEST_F(Weapons, OverheatDrawsItsEightyNumbersThenTheLockSmoke)
     actors.f[A_SHOT_ANGLE][slot] = 98;
     const int level = phase_level;
     set_frame(4);  // a cooling frame: 101 cools to 100, still over
+    SeedRandom(31);
+    GetRandomUpTo(256);
+    const int size = GetRandomUpTo(24);
+    const int speed = GetRandomUpTo(1024);
+    const int angle = GetRandomUpTo(1024);
+    for (int k = 0; k < 15 * 3; k++) GetRandomUpTo(1);
+    const int smoke_speed = GetRandomUpTo(2048);
+    const int smoke_angle = GetRandomUpTo(1024);
+    SeedRandom(31);
     clear_log();
     frame(slot, GAME_BIT_SHOT);
     std::vector<int> expected = {256};  // the volley's casing
@@ -119,7 +128,13 @@ TEST_F(Weapons, OverheatDrawsItsEightyNumbersThenTheLockSmoke)
     EXPECT_EQ(screen_shake, 15);
     EXPECT_TRUE(played(SE_EXPLOSION));
     // Sixteen sparks and seventeen smoke pieces (the last aimed upward).
-    EXPECT_EQ(objects_of(OBJ_JITTER_SPARK).size(), 2u + 16u);
+    const auto sparks = objects_of(OBJ_JITTER_SPARK);
+    ASSERT_EQ(sparks.size(), 2u + 16u);
+    EXPECT_EQ(objects.f[O_ANGLE][sparks[2]], angle);
+    EXPECT_EQ(objects.f[O_SPEED][sparks[2]], speed + 1024);
+    EXPECT_EQ(objects.f[O_POWER][sparks[2]], size + 8);
+    EXPECT_EQ(bullets.f[B_ANGLE][FIRST_SLOT], smoke_angle);
+    EXPECT_EQ(bullets.f[B_SPEED][FIRST_SLOT], smoke_speed + 1024);
     int smoke = 0;
     for (int s = 0; s < BULLET_SLOTS; s++)
         if (bullets.f[B_TYPE][s] == OBJ_ENEMY_BULLET) smoke++;
