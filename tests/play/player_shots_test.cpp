@@ -102,7 +102,9 @@ TEST_F(Shots, HitRulesByArmourRadiusAndKind)
         EXPECT_EQ(actors.f[A_ARMOUR][30], c.armour_after) << c.kind << " r " << c.radius << " dx " << c.dx;
         EXPECT_EQ(actors.f[A_SCORE][owner], c.hit ? 1 : 0) << c.kind << " r " << c.radius;
         EXPECT_EQ(enemies_shot_down, c.shot_down ? 1 : 0);
-        if (c.shot_down) EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 65);  // 60 + the power
+        if (c.shot_down) {
+            EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 65);  // 60 + the power
+        }
         EXPECT_EQ(played(SE_HIT), c.hit && c.armour_after > 0);
     }
 }

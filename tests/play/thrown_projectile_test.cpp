@@ -102,6 +102,8 @@ TEST_F(Thrown, HitRewardsByArmourAndAlterbreak)
         EXPECT_EQ(enemies_shot_down, c.shot_down);
         EXPECT_EQ(actors.f[A_SCORE][owner], c.score);
         EXPECT_EQ(slow_frames, c.combo > 1 ? 30 : 29);  // capped at 30
-        if (c.shot_down) EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 60);
+        if (c.shot_down) {
+            EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 60);
+        }
     }
 }
