@@ -59,7 +59,8 @@ int headless_write_png(const char* path, const uint32_t* pixels);
 // Reads a PNG written by headless_write_png (or any 640 x 480 PNG); empty on failure.
 std::vector<uint32_t> headless_read_png(const char* path, int* w = nullptr, int* h = nullptr);
 
-// Sound: mixes the playing voices into a buffer as the device would.
+// Sound: mixes the playing voices into a buffer as the device would (the
+// buffer is cleared first; frames are stereo pairs at 44100 Hz).
 void headless_mix(int16_t* out, int frames);
 
 // Chance. Draws taken by GetRandomUpTo since the last reset (play tests hash
