@@ -63,6 +63,7 @@ void advance_frame_input() {
             replay_length = replay_pos + 1;
         }
     }
+    note_replay_step();
     poll_devices();
 }
 

@@ -15,7 +15,10 @@ int replay_length = 0;
 
 namespace {
 
+// The players read no input at the position that follows a quit tag: the
+// tag has moved the position on, recording and playing back alike.
 bool quit_frame = false;
+int quit_input_pos = -1;
 
 // A recording may use the whole buffer; a playback only what was loaded.
 int stream_limit() { return replay_playing ? replay_length : REPLAY_CAPACITY; }
@@ -27,6 +30,7 @@ bool in_stream(int pos) { return pos >= 0 && pos < stream_limit(); }
 void begin_replay_stream() {
     replay_pos = 0;
     quit_frame = false;
+    quit_input_pos = -1;
     if (!replay_playing) replay_length = 0;
 }
 
@@ -52,17 +56,27 @@ bool replay_stream_full() {
 }
 
 void mark_quit_frame() {
-    if (!replay_playing) put_replay_int(QUIT_TAG);
+    if (!replay_playing) {
+        put_replay_int(QUIT_TAG);
+        quit_input_pos = replay_pos;
+    } else {
+        quit_input_pos = replay_pos < REPLAY_CAPACITY ? replay_pos + 1 : REPLAY_CAPACITY;
+    }
     quit_frame = true;
 }
 
 bool replay_quit_reached() {
     if (!replay_playing || peek_replay_int() != QUIT_TAG) return false;
+    quit_input_pos = replay_pos < REPLAY_CAPACITY ? replay_pos + 1 : REPLAY_CAPACITY;
     quit_frame = true;
     return true;
 }
 
-bool replay_quit_frame() { return quit_frame; }
+bool replay_quit_frame() { return quit_frame && replay_pos == quit_input_pos; }
+
+void note_replay_step() {
+    if (replay_pos != quit_input_pos) quit_frame = false;
+}
 
 bool replay_file_name(int n, char* out, int out_size) {
     if (n < 1 || n > REPLAY_MAX_FILES || out == nullptr || out_size < 1) return false;

@@ -84,8 +84,10 @@ void mark_quit_frame();
 // On playback: the int at the position is QUIT_TAG (or the stream ended);
 // marks the quit frame too.
 bool replay_quit_reached();
-// Whether this frame is the quit frame.
+// Whether the players' input is muted for the quit frame.
 bool replay_quit_frame();
+// Called by each frame step: a quit mark lasts only for its own frame.
+void note_replay_step();
 
 // "replay/vkrpy%03d.rpy" for n in 1..999 into out (at least 24 bytes);
 // false for other numbers.

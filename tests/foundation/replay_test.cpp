@@ -199,6 +199,19 @@ TEST_F(ReplayStream, PlaybackPastTheEndOfTheLoadedStreamReadsQuit) {
     EXPECT_FALSE(replay_stream_full());  // a playback never asks to end for room
 }
 
+TEST_F(ReplayStream, QuitMutesOnlyItsOwnFrame) {
+    put_headers();
+    headless_set_keys(0x10);
+    advance_frame_input();
+    mark_quit_frame();
+    EXPECT_EQ(get_player_input(0), 0);
+    // The next game, even if it moves the position by itself.
+    replay_pos = 98;
+    advance_frame_input();
+    EXPECT_FALSE(replay_quit_frame());
+    EXPECT_EQ(get_player_input(0), 0x110);
+}
+
 TEST_F(ReplayStream, RecordedQuitIsOnlyLookedForOnPlayback) {
     put_headers();
     advance_frame_input();
