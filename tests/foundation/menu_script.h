@@ -4,6 +4,7 @@
 // as new. A visit may also close the window on a given frame.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "foundation/frame.h"
@@ -23,6 +24,13 @@ struct MenuVisit {
   int close_on_frame = 0;    // 0: never
   std::vector<int> held;     // raw word per frame from frame 2 (overrides presses)
 };
+
+inline MenuVisit pressing(std::vector<int> presses, int close_on_frame = 0) {
+  MenuVisit v;
+  v.presses = std::move(presses);
+  v.close_on_frame = close_on_frame;
+  return v;
+}
 
 struct MenuScript {
   std::vector<MenuVisit> visits;

@@ -186,7 +186,7 @@ TEST_F(EntryPoint, QuitGameShutsDownAndLeavesBothFiles) {
   headless_set_message_box_answer(IDNO);
   headless_set_no_raster(true);
   MenuScript script;
-  script.visits = {{{RAW_SPECIAL, RAW_SHOT}}};
+  script.visits = {pressing({RAW_SPECIAL, RAW_SHOT})};
   script.install();
   headless_call_log_enable(true);
   EXPECT_EQ(game_main(), 0);
@@ -206,15 +206,15 @@ TEST_F(EntryPoint, ModeLoopDispatch) {
     std::vector<MenuVisit> visits;
     int expected_visits;
   };
-  const MenuVisit quit = {{RAW_SPECIAL, RAW_SHOT}};
+  const MenuVisit quit = pressing({RAW_SPECIAL, RAW_SHOT});
   const Case cases[] = {
-      {"NEW GAME", {{{RAW_SHOT}}, quit}, 2},
-      {"RESULT", {{{RAW_DOWN, RAW_SHOT}}, quit}, 2},
-      {"REPLAY", {{{RAW_DOWN, RAW_DOWN, RAW_SHOT}}, quit}, 2},
-      {"CONFIG", {{{RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_SHOT}}, quit}, 2},
+      {"NEW GAME", {pressing({RAW_SHOT}), quit}, 2},
+      {"RESULT", {pressing({RAW_DOWN, RAW_SHOT}), quit}, 2},
+      {"REPLAY", {pressing({RAW_DOWN, RAW_DOWN, RAW_SHOT}), quit}, 2},
+      {"CONFIG", {pressing({RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_SHOT}), quit}, 2},
       {"QUIT GAME", {quit}, 1},
-      {"closed on the title", {{{}, 5}}, 1},
-      {"closed on the second title", {{{RAW_DOWN, RAW_SHOT}}, {{}, 3}}, 2},
+      {"closed on the title", {pressing({}, 5)}, 1},
+      {"closed on the second title", {pressing({RAW_DOWN, RAW_SHOT}), pressing({}, 3)}, 2},
   };
   headless_set_no_raster(true);
   for (const Case& c : cases) {

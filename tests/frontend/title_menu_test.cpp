@@ -90,7 +90,7 @@ TEST_F(TitleMenu, CursorPassesOverTheUnreachableItems) {
     TempGameDir dir("vk_title_cursor");
     headless_call_log_clear();
     MenuScript script;
-    script.visits = {{c.presses}};
+    script.visits = {pressing(c.presses)};
     script.install();
     std::string what = ::testing::PrintToString(c.presses);
     EXPECT_EQ(run_title_menu(), c.result) << what;
@@ -103,7 +103,7 @@ TEST_F(TitleMenu, CursorPassesOverTheUnreachableItems) {
 TEST_F(TitleMenu, HelpLineFollowsTheCursor) {
   TempGameDir dir("vk_title_help");
   MenuScript script;
-  script.visits = {{{RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_SHOT}}};
+  script.visits = {pressing({RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_SHOT})};
   script.install();
   run_title_menu();
   std::set<std::string> shown;
@@ -154,7 +154,7 @@ TEST_F(TitleMenu, VisitBooksTimeAndLeavingWritesSettings) {
   run_start_time = 7500;  // 2.5 s ago: the half second is dropped
   settings.se_volume = 33;
   MenuScript script;
-  script.visits = {{{RAW_SHOT}}};
+  script.visits = {pressing({RAW_SHOT})};
   script.install();
   EXPECT_EQ(run_title_menu(), TITLE_NEW_GAME);
 
