@@ -227,8 +227,12 @@ TEST_F(EntryPoint, ModeLoopDispatch) {
     script.install();
     run_mode_loop();
     EXPECT_EQ(script.visits_seen(), c.expected_visits) << c.what;
-    if (std::string(c.what) == "NEW GAME") EXPECT_EQ(replay_playing, 0);
-    if (std::string(c.what) == "RESULT") EXPECT_EQ(replay_playing, 1);
+    // NEW GAME starts a live game; the other items leave the flag alone.
+    if (std::string(c.what) == "NEW GAME") {
+      EXPECT_EQ(replay_playing, 0);
+    } else if (std::string(c.what) == "RESULT") {
+      EXPECT_EQ(replay_playing, 1);
+    }
     headless_set_input_script(nullptr);
     headless_reset();
     headless_set_no_raster(true);
