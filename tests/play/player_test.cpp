@@ -8,61 +8,6 @@
 #include "play/gems.h"
 #include "player_fixture.h"
 
-// Gems, bullet debris and bomb attacks are built elsewhere. Until they are
-// linked in, these write the fields their spawns are specified to write;
-// weak, so the game's own definitions win once they exist.
-__attribute__((weak)) int spawn_gem(int x, int y, int angle, int speed, int image)
-{
-    const int slot = alloc_object();
-    if (slot < 0) return -1;
-    objects.f[O_TYPE][slot] = image == IMG_LIFE_ITEM ? OBJ_LIFE_ITEM : OBJ_GEM;
-    objects.f[O_X][slot] = x;
-    objects.f[O_Y][slot] = y;
-    objects.f[O_VX][slot] = polar_x(angle, speed);
-    objects.f[O_VY][slot] = polar_y(angle, speed);
-    objects.f[O_FINE_X][slot] = x * 256;
-    objects.f[O_FINE_Y][slot] = y * 256;
-    objects.f[O_ANGLE][slot] = angle;
-    objects.f[O_SPEED][slot] = speed;
-    objects.f[O_IMAGE][slot] = image;
-    objects.f[O_SERIAL][slot] = spawn_serial++;
-    return slot;
-}
-
-__attribute__((weak)) int spawn_bullet_debris(int x, int y, int angle, int speed, int image)
-{
-    const int slot = alloc_bullet();
-    if (slot < 0) return -1;
-    bullets.f[B_TYPE][slot] = OBJ_ENEMY_BULLET;
-    bullets.f[B_X][slot] = x;
-    bullets.f[B_Y][slot] = y;
-    bullets.f[B_VX][slot] = polar_x(angle, speed);
-    bullets.f[B_VY][slot] = polar_y(angle, speed);
-    bullets.f[B_FINE_X][slot] = x * 256;
-    bullets.f[B_FINE_Y][slot] = y * 256;
-    bullets.f[B_ANGLE][slot] = angle;
-    bullets.f[B_SPEED][slot] = speed;
-    bullets.f[B_IMAGE][slot] = image;
-    bullets.f[B_LIFETIME][slot] = 15;
-    bullets.f[B_SERIAL][slot] = spawn_serial++;
-    return slot;
-}
-
-__attribute__((weak)) int spawn_bomb_attack(int px, int py, int facing, int owner_slot, int counter)
-{
-    const int slot = alloc_actor();
-    if (slot < 0) return -1;
-    actors.f[A_TYPE][slot] = OBJ_BOMB_ATTACK;
-    actors.f[A_X][slot] = px;
-    actors.f[A_Y][slot] = py;
-    actors.f[A_FLASH][slot] = facing;
-    actors.f[A_OWNER][slot] = owner_slot;
-    actors.f[A_MANA][slot] = actors.f[A_STYLE][owner_slot];
-    if (counter) actors.f[A_PARENT][slot] += 1;
-    actors.f[A_SERIAL][slot] = spawn_serial++;
-    return slot;
-}
-
 namespace {
 
 class Player : public PlayerSide {
