@@ -15,10 +15,18 @@
 // - bilinear sampling clamps to the picture's edges (a stretched backdrop
 //   keeps its border colour); nearest and bilinear agree wherever a sample
 //   falls on a texel centre, so unscaled draws are exact copies either way.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -66,8 +74,13 @@ struct Shade {
   uint32_t fr, fg, fb;  // brightness 0..255
 };
 
+// MODE 4 stores the sample as it is (rendering into the sprite cache).
 template <int MODE, bool BRIGHT>
 inline void blend_px(uint32_t* d, uint32_t s, const Shade& sh) {
+  if (MODE == 4) {
+    *d = s;
+    return;
+  }
   if (BRIGHT) {
     s = (s & 0xFF000000u) | mul8((s >> 16) & 255, sh.fr) << 16 | mul8((s >> 8) & 255, sh.fg) << 8 |
         mul8(s & 255, sh.fb);
@@ -106,29 +119,75 @@ struct SpanJob {
   int dir;              // copy: +1 or -1
 };
 
+#if defined(__SSE2__)
+// Four pixels at a time, with exactly the arithmetic of blend_px.
+inline __m128i mul8x(__m128i x, __m128i v) {
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, v), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+template <int MODE, bool BRIGHT>
+inline __m128i blend4(__m128i d, __m128i s, __m128i bright, __m128i param) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+  if (BRIGHT) lo = mul8x(lo, bright), hi = mul8x(hi, bright);
+  if (MODE != 0) lo = mul8x(lo, param), hi = mul8x(hi, param);
+  __m128i out;
+  if (MODE == 0 || MODE == 1) {
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alo = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF));
+    const __m128i ahi = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF));
+    const __m128i dlo = mul8x(_mm_unpacklo_epi8(d, zero), alo), dhi = mul8x(_mm_unpackhi_epi8(d, zero), ahi);
+    out = _mm_packus_epi16(_mm_add_epi16(lo, dlo), _mm_add_epi16(hi, dhi));
+  } else if (MODE == 2) {
+    out = _mm_adds_epu8(d, _mm_packus_epi16(lo, hi));
+  } else {
+    out = _mm_subs_epu8(d, _mm_packus_epi16(lo, hi));
+  }
+  return _mm_and_si128(out, _mm_set1_epi32(0x00FFFFFF));
+}
+#endif
+
 template <int MODE, bool BRIGHT>
 void span_copy(const SpanJob& j, const Shade& sh) {
   const uint32_t* s = j.src;
   uint32_t* d = j.d;
-  if (MODE == 0 && !BRIGHT && j.dir == 1) {
-    for (int i = 0; i < j.n; ++i) {
-      const uint32_t p = s[i];
-      const uint32_t a = p >> 24;
-      if (a == 255)
-        d[i] = p & 0x00FFFFFFu;
-      else if (a != 0)
-        d[i] = (p + mul4(d[i], 255 - a)) & 0x00FFFFFFu;
+  int i = 0;
+#if defined(__SSE2__)
+  if (MODE != 4) {
+    const __m128i bright = _mm_setr_epi16(short(sh.fb), short(sh.fg), short(sh.fr), 255, short(sh.fb), short(sh.fg),
+                                          short(sh.fr), 255);
+    const __m128i param = _mm_set1_epi16(short(sh.fp));
+    for (; i + 4 <= j.n; i += 4) {
+      __m128i sv;
+      if (j.dir == 1) {
+        sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      } else {
+        sv = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s - i - 3)), 0x1B);
+      }
+      // Runs of nothing or (unblended) of solid pixels need no arithmetic.
+      const __m128i alpha = _mm_and_si128(sv, _mm_set1_epi32(int(0xFF000000u)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
+      __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+      if (MODE == 0 && !BRIGHT && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(int(0xFF000000u)))) == 0xFFFF) {
+        _mm_storeu_si128(dp, _mm_and_si128(sv, _mm_set1_epi32(0x00FFFFFF)));
+        continue;
+      }
+      _mm_storeu_si128(dp, blend4<MODE, BRIGHT>(_mm_loadu_si128(dp), sv, bright, param));
     }
-    return;
   }
-  for (int i = 0; i < j.n; ++i, s += j.dir) blend_px<MODE, BRIGHT>(d + i, *s, sh);
+#endif
+  for (; i < j.n; ++i) blend_px<MODE, BRIGHT>(d + i, s[int64_t(i) * j.dir], sh);
 }
 
-template <int MODE, bool BRIGHT>
-void span_nearest(const SpanJob& j, const Shade& sh) {
-  int64_t u = j.u, v = j.v;
-  for (int i = 0; i < j.n; ++i, u += j.du, v += j.dv)
-    blend_px<MODE, BRIGHT>(j.d + i, j.src[(v >> 16) * j.stride + (u >> 16)], sh);
+// Samplers fill a run of premultiplied samples (0 where nothing shows);
+// the copy loop above then blends the run.
+constexpr int RUN = 64;
+
+void sample_nearest(const SpanJob& j, int n, int64_t u, int64_t v, uint32_t* out) {
+  const int64_t du = j.du, dv = j.dv, stride = j.stride;
+  const uint32_t* const src = j.src;
+  for (int i = 0; i < n; ++i, u += du, v += dv) out[i] = src[(v >> 16) * stride + (u >> 16)];
 }
 
 inline uint32_t bilerp(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx, uint32_t fy) {
@@ -141,27 +200,83 @@ inline uint32_t bilerp(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, u
   return rb | ag;
 }
 
-template <int MODE, bool BRIGHT>
-void span_bilinear(const SpanJob& j, const Shade& sh) {
-  int64_t u = j.u - 32768, v = j.v - 32768;
+// Texels beyond the picture's edges repeat the edge.
+void sample_bilinear(const SpanJob& j, int n, int64_t u, int64_t v, uint32_t* out) {
+  u -= 32768, v -= 32768;
   const int wl = j.w - 1, hl = j.h - 1;
-  for (int i = 0; i < j.n; ++i, u += j.du, v += j.dv) {
+  const int64_t du = j.du, dv = j.dv, stride = j.stride;
+  const uint32_t* const src = j.src;
+  for (int i = 0; i < n; ++i, u += du, v += dv) {
     const int tx = int(u >> 16), ty = int(v >> 16);
     const uint32_t fx = uint32_t(u >> 8) & 255, fy = uint32_t(v >> 8) & 255;
+#if defined(__SSE2__)
+    if (tx >= 0 && tx < wl && ty >= 0 && ty < hl) {
+      // Both texel pairs lie side by side: one load per row, the same sums
+      // as bilerp in 16-bit lanes.
+      const uint32_t* r0 = src + int64_t(ty) * stride + tx;
+      const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0));
+      const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + stride));
+      const __m128i any = _mm_or_si128(a, b);
+      if ((uint32_t(_mm_cvtsi128_si32(_mm_or_si128(any, _mm_srli_si128(any, 4)))) >> 24) == 0) {
+        out[i] = 0;
+        continue;
+      }
+      const uint32_t w00 = (256 - fx) * (256 - fy) >> 8, w01 = fx * (256 - fy) >> 8, w10 = (256 - fx) * fy >> 8;
+      const uint32_t w11 = 256 - w00 - w01 - w10;
+      const __m128i zero = _mm_setzero_si128();
+      __m128i wt = _mm_cvtsi32_si128(int(w00 | w01 << 16)), wb = _mm_cvtsi32_si128(int(w10 | w11 << 16));
+      wt = _mm_unpacklo_epi16(wt, wt), wb = _mm_unpacklo_epi16(wb, wb);
+      wt = _mm_unpacklo_epi32(wt, wt), wb = _mm_unpacklo_epi32(wb, wb);
+      const __m128i top = _mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wt);
+      const __m128i bot = _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wb);
+      __m128i sum = _mm_add_epi16(top, bot);
+      sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+      out[i] = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+      continue;
+    }
+#endif
     const int x0 = tx < 0 ? 0 : tx, x1 = tx + 1 > wl ? wl : tx + 1;
     const int y0 = ty < 0 ? 0 : ty, y1 = ty + 1 > hl ? hl : ty + 1;
-    const uint32_t* r0 = j.src + int64_t(y0) * j.stride;
-    const uint32_t* r1 = j.src + int64_t(y1) * j.stride;
+    const uint32_t* r0 = src + int64_t(y0) * stride;
+    const uint32_t* r1 = src + int64_t(y1) * stride;
     const uint32_t p00 = r0[x0], p01 = r0[x1], p10 = r1[x0], p11 = r1[x1];
-    uint32_t p;
-    if (((p00 | p01 | p10 | p11) >> 24) == 0)
-      continue;
-    if (p00 == p01 && p00 == p10 && p00 == p11)
-      p = p00;
-    else
-      p = bilerp(p00, p01, p10, p11, fx, fy);
-    blend_px<MODE, BRIGHT>(j.d + i, p, sh);
+    out[i] = ((p00 | p01 | p10 | p11) >> 24) == 0 ? 0 : bilerp(p00, p01, p10, p11, fx, fy);
   }
+}
+
+template <int MODE, bool BRIGHT, bool BILINEAR>
+void span_sampled(const SpanJob& j, const Shade& sh) {
+  uint32_t run[RUN];
+  for (int done = 0; done < j.n; done += RUN) {
+    const int n = j.n - done < RUN ? j.n - done : RUN;
+    const int64_t u = j.u + j.du * done, v = j.v + j.dv * done;
+    if (MODE == 4) {
+      if (BILINEAR)
+        sample_bilinear(j, n, u, v, j.d + done);
+      else
+        sample_nearest(j, n, u, v, j.d + done);
+      continue;
+    }
+    if (BILINEAR)
+      sample_bilinear(j, n, u, v, run);
+    else
+      sample_nearest(j, n, u, v, run);
+    SpanJob c{};
+    c.d = j.d + done;
+    c.n = n;
+    c.src = run;
+    c.dir = 1;
+    span_copy<MODE, BRIGHT>(c, sh);
+  }
+}
+
+template <int MODE, bool BRIGHT>
+void span_nearest(const SpanJob& j, const Shade& sh) {
+  span_sampled<MODE, BRIGHT, false>(j, sh);
+}
+template <int MODE, bool BRIGHT>
+void span_bilinear(const SpanJob& j, const Shade& sh) {
+  span_sampled<MODE, BRIGHT, true>(j, sh);
 }
 
 using SpanFn = void (*)(const SpanJob&, const Shade&);
@@ -198,10 +313,8 @@ bool picture_state(int kind, Shade* sh, SpanFn* fn) {
 }
 
 // ---- Unscaled copies ----
-void draw_copy(int x, int y, const GraphView& g, bool mirror) {
-  Shade sh;
-  SpanFn fn;
-  if (!picture_state(KIND_COPY, &sh, &fn)) return;
+template <int MODE, bool BRIGHT>
+void copy_rows(int x, int y, const GraphView& g, bool mirror, const Shade& sh) {
   const int64_t y0 = y < 0 ? 0 : y, y1 = int64_t(y) + g.h > SCREEN_H ? SCREEN_H : int64_t(y) + g.h;
   for (int64_t dy = y0; dy < y1; ++dy) {
     const int ty = int(dy - y);
@@ -223,8 +336,25 @@ void draw_copy(int x, int y, const GraphView& g, bool mirror) {
     const int64_t t0 = mirror ? int64_t(x) + g.w - 1 - dl : dl - x;
     j.src = g.pixels + int64_t(ty) * g.stride + t0;
     j.dir = mirror ? -1 : 1;
-    fn(j, sh);
+    span_copy<MODE, BRIGHT>(j, sh);
   }
+}
+
+void draw_copy(int x, int y, const GraphView& g, bool mirror) {
+  Shade sh;
+  SpanFn fn;
+  if (!picture_state(KIND_COPY, &sh, &fn)) return;
+  // The span function chosen above, run row by row without a call per row.
+  using RowsFn = void (*)(int, int, const GraphView&, bool, const Shade&);
+  static const struct {
+    SpanFn span;
+    RowsFn rows;
+  } table[] = {{span_copy<0, false>, copy_rows<0, false>}, {span_copy<0, true>, copy_rows<0, true>},
+               {span_copy<1, false>, copy_rows<1, false>}, {span_copy<1, true>, copy_rows<1, true>},
+               {span_copy<2, false>, copy_rows<2, false>}, {span_copy<2, true>, copy_rows<2, true>},
+               {span_copy<3, false>, copy_rows<3, false>}, {span_copy<3, true>, copy_rows<3, true>}};
+  for (const auto& t : table)
+    if (t.span == fn) return t.rows(x, y, g, mirror, sh);
 }
 
 // ---- Affine draws ----
@@ -235,33 +365,35 @@ struct Affine {
   int64_t u2, v2;
 };
 
-constexpr int X_LO = -1, X_HI = SCREEN_W + 1;
 constexpr int64_t COORD_LIMIT = int64_t(1) << 24;  // anchors beyond this are far off screen
 constexpr int64_t STEP_LIMIT = int64_t(1) << 30;
 
-int clamp_x(double t) {
-  if (!(t > X_LO)) return X_LO;
-  if (t > X_HI) return X_HI;
-  return int(t);
-}
+// Where an affine draw lands: dest pixels [x0, x1) x [y0, y1), pixel (x, y)
+// at base[(y - y0) * stride + x - x0].
+struct Target {
+  uint32_t* base;
+  int x0, y0, x1, y1, stride;
+};
 
-// Narrows [*x0, *x1) to the x with base + k x >= lo. The estimate in double
-// only picks where to start; the integer tests decide.
-inline void keep_ge(int64_t base, int64_t k, int64_t lo, int* x0, int* x1) {
+// Narrows [*x0, *x1) to the x with base + k x >= lo; x0 and x1 stay within
+// [lim0, lim1]. The estimate in double only picks where to start; the
+// integer tests decide.
+inline void keep_ge(int64_t base, int64_t k, double inv_k, int64_t lo, int lim0, int lim1, int* x0, int* x1) {
   if (k == 0) {
     if (base < lo) *x1 = *x0;
     return;
   }
-  const double t = double(lo - base) / double(k);
+  const double t = double(lo - base) * inv_k;
+  const int b0 = !(t > lim0) ? lim0 : t > lim1 ? lim1 : int(t);
   if (k > 0) {
-    int b = clamp_x(std::ceil(t));
-    while (b < X_HI && base + k * b < lo) ++b;
-    while (b > X_LO && base + k * (b - 1) >= lo) --b;
+    int b = b0;
+    while (b < lim1 && base + k * b < lo) ++b;
+    while (b > lim0 && base + k * (b - 1) >= lo) --b;
     if (b > *x0) *x0 = b;
   } else {
-    int b = clamp_x(std::floor(t) + 1);
-    while (b > X_LO && base + k * (b - 1) < lo) --b;
-    while (b < X_HI && base + k * b >= lo) ++b;
+    int b = b0;
+    while (b > lim0 && base + k * (b - 1) < lo) --b;
+    while (b < lim1 && base + k * b >= lo) ++b;
     if (b < *x1) *x1 = b;
   }
 }
@@ -274,11 +406,8 @@ struct Edge {
 
 // Draws the pixels of rows [ry0, ry1) whose centres map inside the
 // picture's box and, when given, inside every edge.
-void draw_affine(const GraphView& g, const Affine& m, int64_t ry0, int64_t ry1, const Edge* edges, int n_edges) {
-  Shade sh;
-  SpanFn fn;
-  const bool bilinear = g_bilinear;
-  if (!picture_state(bilinear ? KIND_BILINEAR : KIND_NEAREST, &sh, &fn)) return;
+void draw_affine_to(const Target& t, SpanFn fn, const Shade& sh, bool bilinear, const GraphView& g, const Affine& m,
+                    int64_t ry0, int64_t ry1, const Edge* edges, int n_edges) {
   if (g.box_x0 >= g.box_x1) return;
   // Nearest reads the texel under the centre; bilinear also its neighbours.
   int64_t ulo = int64_t(g.box_x0) << 16, uhi = int64_t(g.box_x1) << 16;
@@ -288,22 +417,27 @@ void draw_affine(const GraphView& g, const Affine& m, int64_t ry0, int64_t ry1, 
   if (vlo < 0) vlo = 0;
   if (uhi > int64_t(g.w) << 16) uhi = int64_t(g.w) << 16;
   if (vhi > int64_t(g.h) << 16) vhi = int64_t(g.h) << 16;
-  if (ry0 < 0) ry0 = 0;
-  if (ry1 > SCREEN_H) ry1 = SCREEN_H;
+  if (ry0 < t.y0) ry0 = t.y0;
+  if (ry1 > t.y1) ry1 = t.y1;
+  const int lim0 = t.x0 - 1, lim1 = t.x1 + 1;
+  auto inv = [](int64_t k) { return k ? 1.0 / double(k) : 0.0; };
+  const double inv_a = inv(m.a), inv_c = inv(m.c);
+  double inv_e[3] = {0, 0, 0};
+  for (int e = 0; e < n_edges && e < 3; ++e) inv_e[e] = inv(edges[e].k);
   for (int64_t y = ry0; y < ry1; ++y) {
     const int64_t ur = floor_half(m.u2 + 2 * m.b * y), vr = floor_half(m.v2 + 2 * m.d * y);
-    int x0 = X_LO, x1 = X_HI;
-    keep_ge(ur, m.a, ulo, &x0, &x1);
-    keep_ge(-ur, -m.a, 1 - uhi, &x0, &x1);
-    keep_ge(vr, m.c, vlo, &x0, &x1);
-    keep_ge(-vr, -m.c, 1 - vhi, &x0, &x1);
-    for (int e = 0; e < n_edges && x0 < x1; ++e)
-      keep_ge(edges[e].e0 + edges[e].ey * y, edges[e].k, edges[e].lo, &x0, &x1);
-    if (x0 < 0) x0 = 0;
-    if (x1 > SCREEN_W) x1 = SCREEN_W;
+    int x0 = lim0, x1 = lim1;
+    keep_ge(ur, m.a, inv_a, ulo, lim0, lim1, &x0, &x1);
+    keep_ge(-ur, -m.a, -inv_a, 1 - uhi, lim0, lim1, &x0, &x1);
+    keep_ge(vr, m.c, inv_c, vlo, lim0, lim1, &x0, &x1);
+    keep_ge(-vr, -m.c, -inv_c, 1 - vhi, lim0, lim1, &x0, &x1);
+    for (int e = 0; e < n_edges && e < 3 && x0 < x1; ++e)
+      keep_ge(edges[e].e0 + edges[e].ey * y, edges[e].k, inv_e[e], edges[e].lo, lim0, lim1, &x0, &x1);
+    if (x0 < t.x0) x0 = t.x0;
+    if (x1 > t.x1) x1 = t.x1;
     if (x0 >= x1) continue;
     SpanJob j{};
-    j.d = g_back + y * SCREEN_W + x0;
+    j.d = t.base + (y - t.y0) * t.stride + (x0 - t.x0);
     j.n = x1 - x0;
     j.src = g.pixels;
     j.stride = g.stride;
@@ -315,6 +449,15 @@ void draw_affine(const GraphView& g, const Affine& m, int64_t ry0, int64_t ry1, 
     j.dv = m.c;
     fn(j, sh);
   }
+}
+
+void draw_affine(const GraphView& g, const Affine& m, int64_t ry0, int64_t ry1, const Edge* edges, int n_edges) {
+  Shade sh;
+  SpanFn fn;
+  const bool bilinear = g_bilinear;
+  if (!picture_state(bilinear ? KIND_BILINEAR : KIND_NEAREST, &sh, &fn)) return;
+  const Target screen{g_back, 0, 0, SCREEN_W, SCREEN_H, SCREEN_W};
+  draw_affine_to(screen, fn, sh, bilinear, g, m, ry0, ry1, edges, n_edges);
 }
 
 bool fixed_step(double v, int64_t* out) {
@@ -425,9 +568,129 @@ int DrawExtendGraph(int x1, int y1, int x2, int y2, int handle, int trans) {
   return 0;
 }
 
-// Scale at or below 1/16384 (or not a number) draws nothing. Odd-sized
-// pictures turn about their middle pixel's centre, so that unturned they sit
-// exactly where DrawGraph(cx - w / 2, cy - h / 2) puts them.
+namespace {
+
+// The transform of a turned picture about (cx, cy). Odd-sized pictures turn
+// about their middle pixel's centre, so that unturned they sit exactly where
+// DrawGraph(cx - w / 2, cy - h / 2) puts them.
+bool rota_affine(const GraphView& g, int64_t cx, int64_t cy, double scale, double cs, double sn, int turn,
+                 Affine* m) {
+  if (!fixed_step(cs / scale, &m->a) || !fixed_step(sn / scale, &m->b) || !fixed_step(-sn / scale, &m->c))
+    return false;
+  m->d = m->a;
+  if (turn) m->a = -m->a, m->b = -m->b;
+  const int64_t ox = 1 - 2 * cx - (g.w & 1), oy = 1 - 2 * cy - (g.h & 1);
+  m->u2 = (int64_t(g.w) << 16) + m->a * ox + m->b * oy;
+  m->v2 = (int64_t(g.h) << 16) + m->c * ox + m->d * oy;
+  return true;
+}
+
+// Turned pictures. The centre is a whole pixel, so the pixels a turn gives
+// depend only on picture, scale, angle, mirror and filter: each such sprite
+// is rendered once and afterwards copied like an unturned picture, which
+// gives the same pixels as sampling it again.
+struct SpriteKey {
+  int handle, trans, turn, bilinear;
+  uint64_t scale, angle;
+  bool operator==(const SpriteKey& o) const {
+    return handle == o.handle && trans == o.trans && turn == o.turn && bilinear == o.bilinear && scale == o.scale &&
+           angle == o.angle;
+  }
+};
+struct SpriteKeyHash {
+  size_t operator()(const SpriteKey& k) const {
+    uint64_t h = uint64_t(uint32_t(k.handle)) * 0x9E3779B97F4A7C15ull;
+    h ^= k.scale + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h ^= k.angle + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h ^= uint64_t(k.trans * 4 + k.turn * 2 + k.bilinear) * 0xC2B2AE3D27D4EB4Full;
+    return size_t(h ^ (h >> 29));
+  }
+};
+struct CachedSprite {
+  int ox, oy, w, h;
+  std::vector<uint32_t> px;
+  std::vector<int16_t> spans;
+  int bx0, by0, bx1, by1;
+  size_t bytes;
+  std::list<SpriteKey>::iterator lru;
+};
+// A sprite is kept from its second drawing on; the least recently drawn
+// go first when the cache is full. Drawing once costs no more than
+// sampling directly.
+std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash> g_sprites;
+std::list<SpriteKey> g_lru;  // most recent first
+std::unordered_map<SpriteKey, char, SpriteKeyHash> g_seen;
+size_t g_sprite_bytes = 0;
+constexpr size_t SEEN_LIMIT = 1 << 16;
+constexpr size_t SPRITE_CACHE_BYTES = size_t(64) << 20;
+constexpr double SPRITE_CACHE_AREA = 256.0 * 256.0;
+
+uint64_t bits_of(double v) {
+  uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale, double angle, const GraphView& g,
+                                  double cs, double sn, double ex, double ey) {
+  const SpriteKey key{handle, trans, turn ? 1 : 0, g_bilinear ? 1 : 0, bits_of(scale), bits_of(angle)};
+  auto it = g_sprites.find(key);
+  if (it != g_sprites.end()) {
+    g_lru.splice(g_lru.begin(), g_lru, it->second.lru);
+    return &it->second;
+  }
+  if (g_seen.size() >= SEEN_LIMIT) g_seen.clear();
+  if (g_seen.emplace(key, 0).second) return nullptr;
+  Affine m{};
+  if (!rota_affine(g, 0, 0, scale, cs, sn, turn, &m)) return nullptr;
+  CachedSprite c;
+  c.ox = int(std::floor(-ex)) - 1;
+  c.oy = int(std::floor(-ey)) - 1;
+  c.w = int(std::ceil(ex)) + 2 - c.ox;
+  c.h = int(std::ceil(ey)) + 2 - c.oy;
+  c.px.assign(size_t(c.w) * size_t(c.h), 0);
+  const Target t{c.px.data(), c.ox, c.oy, c.ox + c.w, c.oy + c.h, c.w};
+  const Shade none{255, 255, 255, 255};
+  draw_affine_to(t, g_bilinear ? span_bilinear<4, false> : span_nearest<4, false>, none, g_bilinear, g, m, c.oy,
+                 c.oy + c.h, nullptr, 0);
+  c.spans.assign(size_t(c.h) * 2, 0);
+  c.bx0 = c.w, c.by0 = c.h, c.bx1 = 0, c.by1 = 0;
+  for (int y = 0; y < c.h; ++y) {
+    const uint32_t* row = c.px.data() + size_t(y) * size_t(c.w);
+    int l = 0, r = c.w;
+    while (l < r && row[l] == 0) ++l;
+    while (r > l && row[r - 1] == 0) --r;
+    if (l == r) l = r = 0;
+    c.spans[size_t(y) * 2] = int16_t(l);
+    c.spans[size_t(y) * 2 + 1] = int16_t(r);
+    if (l < r) {
+      c.bx0 = std::min(c.bx0, l), c.bx1 = std::max(c.bx1, r);
+      c.by0 = std::min(c.by0, y), c.by1 = y + 1;
+    }
+  }
+  c.bytes = c.px.size() * 4 + c.spans.size() * 2 + 128;
+  while (!g_lru.empty() && g_sprite_bytes + c.bytes > SPRITE_CACHE_BYTES) {
+    auto old = g_sprites.find(g_lru.back());
+    g_sprite_bytes -= old->second.bytes;
+    g_sprites.erase(old);
+    g_lru.pop_back();
+  }
+  g_sprite_bytes += c.bytes;
+  g_lru.push_front(key);
+  c.lru = g_lru.begin();
+  return &g_sprites.emplace(key, std::move(c)).first->second;
+}
+
+}  // namespace
+
+void platform::clear_sprite_cache() {
+  g_sprites.clear();
+  g_lru.clear();
+  g_seen.clear();
+  g_sprite_bytes = 0;
+}
+
+// Scale at or below 1/16384 (or not a number) draws nothing.
 int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int trans, int turn) {
   log_call("DrawRotaGraph(%d,%d,%.6g,%.6g,%d,%d,%d)", cx, cy, scale, angle, handle, trans, turn);
   GraphView g;
@@ -442,13 +705,16 @@ int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int tr
   const double ex = (std::fabs(cs) * g.w + std::fabs(sn) * g.h) * scale * 0.5;
   const double ey = (std::fabs(sn) * g.w + std::fabs(cs) * g.h) * scale * 0.5;
   if (cx + ex < -1 || cx - ex > SCREEN_W + 1 || cy + ey < -1 || cy - ey > SCREEN_H + 1) return 0;
+  if ((2 * ex + 4) * (2 * ey + 4) <= SPRITE_CACHE_AREA) {
+    const CachedSprite* c = cached_sprite(handle, trans, turn, scale, angle, g, cs, sn, ex, ey);
+    if (c) {
+      const GraphView v{c->px.data(), c->w, c->w, c->h, c->spans.data(), c->bx0, c->by0, c->bx1, c->by1};
+      draw_copy(cx + c->ox, cy + c->oy, v, false);
+      return 0;
+    }
+  }
   Affine m{};
-  if (!fixed_step(cs / scale, &m.a) || !fixed_step(sn / scale, &m.b) || !fixed_step(-sn / scale, &m.c)) return 0;
-  m.d = m.a;
-  if (turn) m.a = -m.a, m.b = -m.b;
-  const int64_t ox = 1 - 2 * int64_t(cx) - (g.w & 1), oy = 1 - 2 * int64_t(cy) - (g.h & 1);
-  m.u2 = (int64_t(g.w) << 16) + m.a * ox + m.b * oy;
-  m.v2 = (int64_t(g.h) << 16) + m.c * ox + m.d * oy;
+  if (!rota_affine(g, cx, cy, scale, cs, sn, turn, &m)) return 0;
   draw_affine(g, m, int64_t(std::floor(cy - ey)) - 1, int64_t(std::ceil(cy + ey)) + 2, nullptr, 0);
   return 0;
 }

@@ -152,6 +152,7 @@ bool lookup_graph(int handle, int trans, GraphView* view) {
 }
 
 void free_all_graphs() {
+  clear_sprite_cache();
   g_graphs.clear();
   g_sheets.clear();
 }

@@ -122,5 +122,8 @@ namespace platform {
 // from column x on, clipped to the screen, under the current blend mode.
 // Brightness does not apply (it is for pictures only).
 void blend_pixels(int x, int y, const uint32_t* src, int n);
+// Turned sprites are rendered once and kept; this forgets them (pictures
+// going away, or a benchmark measuring the first drawing).
+void clear_sprite_cache();
 
 }  // namespace platform

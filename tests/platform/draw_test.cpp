@@ -534,3 +534,36 @@ TEST_F(DrawTest, ScreenshotsRoundTrip) {
 }
 
 }  // namespace
+
+namespace {
+
+// Turned sprites are drawn directly the first time, rendered into the sprite
+// cache the second, copied from it after: all three must give one picture.
+TEST_F(DrawTest, CachedTurnedSpritesMatchFreshlySampledOnes) {
+  const int arrow = load(32, 32, arrow_pixels());
+  const int ball = load(32, 32, ball_pixels());
+  const int sub = CreateSubGraph(8, 4, 21, 23, arrow);  // odd sizes
+  platform::clear_sprite_cache();
+  auto scene = [&] {
+    backdrop();
+    int i = 0;
+    for (int filter = 0; filter < 2; ++filter)
+      for (int mode = 0; mode < 4; ++mode) {
+        SetDrawFilter(filter);
+        SetBlendMode(mode, mode == 0 ? 255 : 170);
+        SetDrawBrightness(255, mode == 2 ? 100 : 255, 255);
+        for (int k = 0; k < 3; ++k, ++i) {
+          const int x = 40 + (i % 8) * 75, y = 40 + (i / 8) * 80;
+          DrawRotaGraph(x, y, 0.7 + 0.35 * k, k * 341 * PI_F / 512, k == 1 ? ball : arrow, 1, k == 2);
+          DrawRotaGraph(x + 20, y + 30, 1.3, -0.4 * k, sub, k == 0 ? 0 : 1, 0);
+        }
+      }
+    SetDrawBrightness(255, 255, 255);
+    return std::vector<uint32_t>(back(), back() + SCREEN_W * SCREEN_H);
+  };
+  const std::vector<uint32_t> fresh = scene(), cached = scene(), again = scene();
+  EXPECT_TRUE(fresh == cached);
+  EXPECT_TRUE(fresh == again);
+}
+
+}  // namespace
