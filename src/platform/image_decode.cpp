@@ -45,7 +45,10 @@ void jpeg_fail(j_common_ptr cinfo) {
   auto* err = reinterpret_cast<JpegError*>(cinfo->err);
   longjmp(err->jump, 1);
 }
-void jpeg_quiet(j_common_ptr, int) {}
+// A warning means damaged data (a cut file is padded with grey): refuse it.
+void jpeg_warn(j_common_ptr cinfo, int level) {
+  if (level < 0) jpeg_fail(cinfo);
+}
 void jpeg_no_output(j_common_ptr) {}
 
 bool decode_jpeg(const uint8_t* data, size_t size, DecodedImage* out) {
@@ -58,7 +61,7 @@ bool decode_jpeg(const uint8_t* data, size_t size, DecodedImage* out) {
   std::memset(&cinfo, 0, sizeof cinfo);
   cinfo.err = jpeg_std_error(&err.mgr);
   err.mgr.error_exit = jpeg_fail;
-  err.mgr.emit_message = jpeg_quiet;
+  err.mgr.emit_message = jpeg_warn;
   err.mgr.output_message = jpeg_no_output;
   if (setjmp(err.jump) == 0) {
     jpeg_create_decompress(&cinfo);
