@@ -20,7 +20,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -612,17 +611,17 @@ struct CachedSprite {
   std::vector<int16_t> spans;
   int bx0, by0, bx1, by1;
   size_t bytes;
-  std::list<SpriteKey>::iterator lru;
+  uint64_t last_use;
 };
 // A sprite is kept from its second drawing on; the least recently drawn
 // go first when the cache is full. Drawing once costs no more than
 // sampling directly.
 std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash> g_sprites;
-std::list<SpriteKey> g_lru;  // most recent first
+uint64_t g_use_tick = 0;
 std::unordered_map<SpriteKey, char, SpriteKeyHash> g_seen;
 size_t g_sprite_bytes = 0;
 constexpr size_t SEEN_LIMIT = 1 << 16;
-constexpr size_t SPRITE_CACHE_BYTES = size_t(64) << 20;
+constexpr size_t SPRITE_CACHE_BYTES = size_t(96) << 20;
 constexpr double SPRITE_CACHE_AREA = 256.0 * 256.0;
 
 uint64_t bits_of(double v) {
@@ -636,7 +635,7 @@ const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale,
   const SpriteKey key{handle, trans, turn ? 1 : 0, g_bilinear ? 1 : 0, bits_of(scale), bits_of(angle)};
   auto it = g_sprites.find(key);
   if (it != g_sprites.end()) {
-    g_lru.splice(g_lru.begin(), g_lru, it->second.lru);
+    it->second.last_use = ++g_use_tick;
     return &it->second;
   }
   if (g_seen.size() >= SEEN_LIMIT) g_seen.clear();
@@ -669,15 +668,26 @@ const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale,
     }
   }
   c.bytes = c.px.size() * 4 + c.spans.size() * 2 + 128;
-  while (!g_lru.empty() && g_sprite_bytes + c.bytes > SPRITE_CACHE_BYTES) {
-    auto old = g_sprites.find(g_lru.back());
-    g_sprite_bytes -= old->second.bytes;
-    g_sprites.erase(old);
-    g_lru.pop_back();
+  if (g_sprite_bytes + c.bytes > SPRITE_CACHE_BYTES) {
+    // Forget the least recently drawn quarter at once, so this stays rare.
+    std::vector<uint64_t> uses;
+    uses.reserve(g_sprites.size());
+    for (const auto& e : g_sprites) uses.push_back(e.second.last_use);
+    auto cut = uses.begin() + ptrdiff_t(uses.size() / 4);
+    std::nth_element(uses.begin(), cut, uses.end());
+    const uint64_t oldest_kept = cut == uses.end() ? UINT64_MAX : *cut;
+    for (auto e = g_sprites.begin(); e != g_sprites.end();) {
+      if (e->second.last_use < oldest_kept) {
+        g_sprite_bytes -= e->second.bytes;
+        e = g_sprites.erase(e);
+      } else {
+        ++e;
+      }
+    }
+    if (g_sprite_bytes + c.bytes > SPRITE_CACHE_BYTES) clear_sprite_cache();
   }
   g_sprite_bytes += c.bytes;
-  g_lru.push_front(key);
-  c.lru = g_lru.begin();
+  c.last_use = ++g_use_tick;
   return &g_sprites.emplace(key, std::move(c)).first->second;
 }
 
@@ -685,7 +695,6 @@ const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale,
 
 void platform::clear_sprite_cache() {
   g_sprites.clear();
-  g_lru.clear();
   g_seen.clear();
   g_sprite_bytes = 0;
 }
