@@ -288,7 +288,7 @@ SpanFn pick_kind(int kind) {
 }
 
 // The blend state for a picture draw; false when it would change nothing.
-bool picture_state(int kind, Shade* sh, SpanFn* fn) {
+bool picture_state(int kind, Shade* sh, SpanFn* fn, int* sel = nullptr) {
   int mode = g_mode;
   if (mode == 1 && g_param == 255) mode = 0;
   if (mode != 0 && g_param == 0) return false;
@@ -298,6 +298,7 @@ bool picture_state(int kind, Shade* sh, SpanFn* fn) {
   sh->fb = uint32_t(g_bright_b);
   const bool bright = g_bright_r != 255 || g_bright_g != 255 || g_bright_b != 255;
   if (mode >= 2 && g_bright_r == 0 && g_bright_g == 0 && g_bright_b == 0) return false;
+  if (sel) *sel = mode * 2 + (bright ? 1 : 0);
   switch (mode * 2 + (bright ? 1 : 0)) {
     case 0: *fn = pick_kind<0, false>(kind); break;
     case 1: *fn = pick_kind<0, true>(kind); break;
@@ -342,18 +343,12 @@ void copy_rows(int x, int y, const GraphView& g, bool mirror, const Shade& sh) {
 void draw_copy(int x, int y, const GraphView& g, bool mirror) {
   Shade sh;
   SpanFn fn;
-  if (!picture_state(KIND_COPY, &sh, &fn)) return;
-  // The span function chosen above, run row by row without a call per row.
+  int sel = 0;
+  if (!picture_state(KIND_COPY, &sh, &fn, &sel)) return;
   using RowsFn = void (*)(int, int, const GraphView&, bool, const Shade&);
-  static const struct {
-    SpanFn span;
-    RowsFn rows;
-  } table[] = {{span_copy<0, false>, copy_rows<0, false>}, {span_copy<0, true>, copy_rows<0, true>},
-               {span_copy<1, false>, copy_rows<1, false>}, {span_copy<1, true>, copy_rows<1, true>},
-               {span_copy<2, false>, copy_rows<2, false>}, {span_copy<2, true>, copy_rows<2, true>},
-               {span_copy<3, false>, copy_rows<3, false>}, {span_copy<3, true>, copy_rows<3, true>}};
-  for (const auto& t : table)
-    if (t.span == fn) return t.rows(x, y, g, mirror, sh);
+  static const RowsFn rows[8] = {copy_rows<0, false>, copy_rows<0, true>, copy_rows<1, false>, copy_rows<1, true>,
+                                 copy_rows<2, false>, copy_rows<2, true>, copy_rows<3, false>, copy_rows<3, true>};
+  rows[sel](x, y, g, mirror, sh);
 }
 
 // ---- Affine draws ----
