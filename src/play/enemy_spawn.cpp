@@ -64,12 +64,7 @@ int spawn_child_enemy(int type, int x, int y, int angle, int speed)
     const EnemyKind& k = kind_record(kind);
     auto& f = actors.f;
     f[A_TYPE][slot] = type;
-    f[A_X][slot] = x;
-    f[A_Y][slot] = y;
-    f[A_VX][slot] = polar_x(angle, speed);
-    f[A_VY][slot] = polar_y(angle, speed);
-    f[A_FINE_X][slot] = x * 256;
-    f[A_FINE_Y][slot] = y * 256;
+    place_moving(actors, slot, x, y, angle, speed);
     f[A_ARMOUR][slot] = k.armour;
     f[A_LIFE][slot] = speed;
     f[A_HIT_RADIUS][slot] = k.hit_radius;

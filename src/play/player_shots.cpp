@@ -86,14 +86,7 @@ int spawn_player_shot(int x, int y, int angle, int speed, int kind, int power, i
     const int slot = alloc_object();
     if (slot < 0) return -1;
     objects.f[O_TYPE][slot] = OBJ_PLAYER_SHOT;
-    objects.f[O_X][slot] = x;
-    objects.f[O_Y][slot] = y;
-    objects.f[O_VX][slot] = polar_x(angle, speed);
-    objects.f[O_VY][slot] = polar_y(angle, speed);
-    objects.f[O_FINE_X][slot] = x * 256;
-    objects.f[O_FINE_Y][slot] = y * 256;
-    objects.f[O_ANGLE][slot] = angle;
-    objects.f[O_SPEED][slot] = speed;
+    place_moving(objects, slot, x, y, angle, speed);
     objects.f[O_IMAGE][slot] = kind;
     objects.f[O_POWER][slot] = power;
     objects.f[O_OWNER][slot] = owner;

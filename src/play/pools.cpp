@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/frame.h"
+
 ActorPool actors;
 ObjectPool objects{{}, FIRST_SLOT};
 BulletPool bullets{{}, FIRST_SLOT};
@@ -37,6 +39,32 @@ void free_slot(int (&f)[POOL_FIELDS][N], int slot)
     for (int k = 0; k < POOL_FIELDS; k++) f[k][slot] = 0;
 }
 
+// The moving fields share their numbers across these pools.
+static_assert(A_X == int{O_X} && A_Y == int{O_Y} && A_VX == int{O_VX} && A_VY == int{O_VY} &&
+              A_FINE_X == int{O_FINE_X} && A_FINE_Y == int{O_FINE_Y});
+static_assert(B_X == int{O_X} && B_Y == int{O_Y} && B_VX == int{O_VX} && B_VY == int{O_VY} &&
+              B_FINE_X == int{O_FINE_X} && B_FINE_Y == int{O_FINE_Y} && B_ANGLE == int{O_ANGLE} &&
+              B_SPEED == int{O_SPEED});
+
+template <int N>
+void place_position(int (&f)[POOL_FIELDS][N], int slot, int x, int y, int angle, int speed)
+{
+    f[O_X][slot] = x;
+    f[O_Y][slot] = y;
+    f[O_VX][slot] = polar_x(angle, speed);
+    f[O_VY][slot] = polar_y(angle, speed);
+    f[O_FINE_X][slot] = x * 256;
+    f[O_FINE_Y][slot] = y * 256;
+}
+
+template <int N>
+void place_heading(int (&f)[POOL_FIELDS][N], int slot, int x, int y, int angle, int speed)
+{
+    place_position(f, slot, x, y, angle, speed);
+    f[O_ANGLE][slot] = angle;
+    f[O_SPEED][slot] = speed;
+}
+
 } // namespace
 
 int alloc_actor()
@@ -50,6 +78,19 @@ int alloc_object() { return alloc_rotating(objects.f[O_TYPE], objects.cursor, OB
 int alloc_bullet() { return alloc_rotating(bullets.f[B_TYPE], bullets.cursor, BULLET_LAST_SLOT); }
 int alloc_backdrop() { return alloc_rotating(backdrops.f[D_TYPE], backdrops.cursor, BACKDROP_LAST_SLOT); }
 int alloc_popup() { return alloc_rotating(popups.f[P_TYPE], popups.cursor, POPUP_LAST_SLOT); }
+
+void place_moving(ActorPool& pool, int slot, int x, int y, int angle, int speed)
+{
+    place_position(pool.f, slot, x, y, angle, speed);
+}
+void place_moving(ObjectPool& pool, int slot, int x, int y, int angle, int speed)
+{
+    place_heading(pool.f, slot, x, y, angle, speed);
+}
+void place_moving(BulletPool& pool, int slot, int x, int y, int angle, int speed)
+{
+    place_heading(pool.f, slot, x, y, angle, speed);
+}
 
 void free_actor(int slot) { free_slot(actors.f, slot); }
 void free_object(int slot) { free_slot(objects.f, slot); }
