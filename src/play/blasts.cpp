@@ -78,8 +78,7 @@ int spawn_bomb_blast(int x, int y, int kind, int owner_slot)
     a[A_Y][slot] = y;
     a[A_OWNER][slot] = kind;
     a[A_MANA][slot] = owner_slot;
-    a[A_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    a[A_SERIAL][slot] = take_serial();
     return slot;
 }
 
@@ -137,8 +136,7 @@ int spawn_barrier(int x, int y, int angle, int owner_slot)
     a[A_ARMOUR][slot] = angle;
     a[A_LIFE][slot] = BARRIER_DURABILITY;
     a[A_OWNER][slot] = owner_slot;
-    a[A_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    a[A_SERIAL][slot] = take_serial();
     return slot;
 }
 

@@ -47,7 +47,6 @@ int spawn_bomb_attack(int px, int py, int facing, int owner_slot, int counter)
     a[A_MANA][slot] = kind;
     a[A_GEMS][slot] = s.active;
     if (counter) a[A_PARENT][slot] += 1;
-    a[A_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    a[A_SERIAL][slot] = take_serial();
     return slot;
 }

@@ -21,7 +21,6 @@ int spawn_bullet_debris(int x, int y, int angle, int speed, int image)
     b[B_FLAGS][slot] = 0;
     b[B_HIT_RADIUS][slot] = 0;
     b[B_LIFETIME][slot] = DEBRIS_LIFETIME;
-    b[B_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    b[B_SERIAL][slot] = take_serial();
     return slot;
 }

@@ -51,8 +51,7 @@ int spawn_enemy(int type, int x, int y)
     f[A_MUZZLE_DISTANCE][slot] = 0;
     live_enemies += 1;
     enemies_spawned += 1;
-    f[A_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    f[A_SERIAL][slot] = take_serial();
     return slot;
 }
 
@@ -74,8 +73,7 @@ int spawn_child_enemy(int type, int x, int y, int angle, int speed)
     f[A_BOMB_GAUGE][slot] = script;
     f[A_SPAWN_LEVEL][slot] = phase_level;
     f[A_COMBO_TIMER][slot] = angle;
-    f[A_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    f[A_SERIAL][slot] = take_serial();
     enemies_spawned += 1;
     return slot;
 }

@@ -11,7 +11,6 @@ int spawn_gem(int x, int y, int angle, int speed, int image)
     o[O_TYPE][slot] = image == IMG_LIFE_ITEM ? OBJ_LIFE_ITEM : OBJ_GEM;
     place_moving(objects, slot, x, y, angle, speed);
     o[O_IMAGE][slot] = image;
-    o[O_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    o[O_SERIAL][slot] = take_serial();
     return slot;
 }

@@ -90,8 +90,7 @@ int spawn_player_shot(int x, int y, int angle, int speed, int kind, int power, i
     objects.f[O_IMAGE][slot] = kind;
     objects.f[O_POWER][slot] = power;
     objects.f[O_OWNER][slot] = owner;
-    objects.f[O_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    objects.f[O_SERIAL][slot] = take_serial();
     if (kind == SHOT_WIDE || kind == SHOT_HELD) {
         objects.f[O_DURABILITY][slot] = power;
         add_target(slot);

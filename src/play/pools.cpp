@@ -92,6 +92,13 @@ void place_moving(BulletPool& pool, int slot, int x, int y, int angle, int speed
     place_heading(pool.f, slot, x, y, angle, speed);
 }
 
+int take_serial()
+{
+    const int serial = spawn_serial;
+    spawn_serial += 1;
+    return serial;
+}
+
 void free_actor(int slot) { free_slot(actors.f, slot); }
 void free_object(int slot) { free_slot(objects.f, slot); }
 void free_bullet(int slot) { free_slot(bullets.f, slot); }

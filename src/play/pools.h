@@ -210,6 +210,8 @@ extern int target_list[TARGET_LIST_SIZE];
 // followers notice that a slot was reused.
 constexpr int SPAWN_SERIAL_START = 12345;
 extern int spawn_serial;
+// Hands out the next serial.
+int take_serial();
 
 // Find a free slot (type 0) without marking it; the caller writes the type
 // before allocating again. -1 when the pool is full.

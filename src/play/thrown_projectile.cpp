@@ -34,8 +34,7 @@ int spawn_thrown_projectile(int x, int y, int direction, int owner_slot)
     a[A_FLASH][slot] = 256 * direction + 256;
     a[A_ARMOUR][slot] = direction;
     a[A_OWNER][slot] = owner_slot;
-    a[A_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    a[A_SERIAL][slot] = take_serial();
     return slot;
 }
 
