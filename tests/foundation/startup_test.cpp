@@ -208,7 +208,8 @@ TEST_F(EntryPoint, ModeLoopDispatch) {
   };
   const MenuVisit quit = pressing({RAW_SPECIAL, RAW_SHOT});
   const Case cases[] = {
-      {"NEW GAME", {pressing({RAW_SHOT}), quit}, 2},
+      // The entry screen counts as a visit; SPECIAL there cancels the game.
+      {"NEW GAME", {pressing({RAW_SHOT}), pressing({RAW_SPECIAL}), quit}, 3},
       {"RESULT", {pressing({RAW_DOWN, RAW_SHOT}), quit}, 2},
       {"REPLAY", {pressing({RAW_DOWN, RAW_DOWN, RAW_SHOT}), quit}, 2},
       {"CONFIG", {pressing({RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_SHOT}), quit}, 2},

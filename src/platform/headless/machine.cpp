@@ -82,7 +82,9 @@ int RelaunchProgram() {
 // ---- Frame, clock, messages ----
 int FlipScreen() {
   platform::log_op("FlipScreen");
-  std::memcpy(g.presented.data(), platform::presented_frame(), g.presented.size() * sizeof(uint32_t));
+  // Without pixels there is nothing new to present; copying would dominate fast runs.
+  if (!platform::no_raster())
+    std::memcpy(g.presented.data(), platform::presented_frame(), g.presented.size() * sizeof(uint32_t));
   ++g.flips;
   if (platform::system_state().vsync) wait_to_tick(1);
   return 0;

@@ -1,0 +1,135 @@
+#include "play/replay_sync.h"
+
+#include "foundation/replay.h"
+#include "platform/platform.h"
+#include "play/phase_level.h"
+#include "play/play_state.h"
+#include "play/player.h"
+#include "play/pools.h"
+#include "play/stage_flow.h"
+
+namespace {
+
+constexpr int NO_STYLE = 0;
+
+bool holds_player(int slot)
+{
+    return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER;
+}
+
+int character_of_style(int style) { return style == STYLE_AMORVINE ? CHARACTER_AMORVINE : CHARACTER_KALIX; }
+
+bool valid_slot(int slot) { return slot == 0 || (slot >= FIRST_SLOT && slot <= ACTOR_LAST_SLOT); }
+
+// The stage-1 snapshot of player p in the loaded stream, field by number;
+// false when the stream does not hold that stage header.
+bool snapshot_field(int p, int field, int& out)
+{
+    const int base = REPLAY_GAME_HEADER_INTS;
+    const int pos = base + (p == 0 ? RSH_P1_SNAPSHOT : RSH_P2_SNAPSHOT) + (field - 1);
+    if (replay_length < base + REPLAY_STAGE_HEADER_INTS) return false;
+    if (replay_buffer[base + RSH_MARKER] != replay_stage_marker(stage)) return false;
+    out = replay_buffer[pos];
+    return true;
+}
+
+// A file names the slots and the fields that index per-player and
+// per-style tables: anything the recording could not have written is
+// refused rather than used.
+bool header_acceptable(const int slot[2], const int style[2])
+{
+    for (int p = 0; p < 2; p++) {
+        if (!valid_slot(slot[p])) return false;
+        if (style[p] < STYLE_RUBY || style[p] > STYLE_AMORVINE) return false;
+    }
+    if (slot[0] > 0 && slot[0] == slot[1]) return false;
+    for (int p = 0; p < 2; p++) {
+        if (slot[p] == 0) continue;
+        int snap_style = 0, snap_character = 0, snap_player = 0;
+        if (!snapshot_field(p, A_STYLE, snap_style)) continue;
+        snapshot_field(p, A_CHARACTER, snap_character);
+        snapshot_field(p, A_PARENT, snap_player);
+        if (snap_style != style[p] || snap_character != character_of_style(style[p]) || snap_player != p)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool sync_game_header()
+{
+    begin_replay_stream();
+    if (!replay_playing) {
+        put_replay_int(REPLAY_MAGIC);
+        for (int p = 0; p < 2; p++) {
+            const int slot = player_slots[p];
+            put_replay_int(slot);
+            put_replay_int(holds_player(slot) ? actors.f[A_STYLE][slot] : NO_STYLE);
+        }
+        // The game's own copies, which a live game took from the settings.
+        put_replay_int(game_difficulty);
+        put_replay_int(starting_lives);
+        put_replay_int(game_auto_bomb);
+        put_replay_int(REPLAY_VERSION);
+        for (int i = RGH_RESERVED; i < REPLAY_GAME_HEADER_INTS; i++) put_replay_int(0);
+        return true;
+    }
+
+    if (get_replay_int() != REPLAY_MAGIC) return false;
+    player_slots[0] = player_slots[1] = 0;
+    int slot[2], style[2];
+    for (int p = 0; p < 2; p++) {
+        slot[p] = get_replay_int();
+        style[p] = get_replay_int();
+    }
+    if (!header_acceptable(slot, style)) return false;
+    for (int p = 0; p < 2; p++) {
+        if (slot[p] == 0) continue;
+        if (spawn_replay_player(p, character_of_style(style[p]), slot[p]) < 0) return false;
+        actors.f[A_STYLE][slot[p]] = style[p];
+    }
+    game_difficulty = get_replay_int();
+    starting_lives = get_replay_int();
+    game_auto_bomb = get_replay_int();
+    get_replay_int();  // version: the list offers only the current one
+    for (int i = RGH_RESERVED; i < REPLAY_GAME_HEADER_INTS; i++) get_replay_int();
+    return true;
+}
+
+bool sync_stage_header(int stage_no)
+{
+    background_scroll = 0;
+    background_speed = BACKGROUND_START_SPEED;
+    background_view_y = stage_no == 2 ? -560 : 0;
+    background_frame = 0;
+    const int32_t marker = replay_stage_marker(stage_no);
+
+    if (!replay_playing) {
+        put_replay_int(marker);
+        const int seed = GetTimeMs(0);
+        put_replay_int(seed);
+        SeedRandom(seed);
+        put_replay_int(phase_level);
+        for (int p = 0; p < 2; p++) {
+            const int slot = player_slots[p];
+            const bool present = holds_player(slot);
+            for (int field = 1; field < POOL_FIELDS; field++) put_replay_int(present ? actors.f[field][slot] : 0);
+        }
+        return true;
+    }
+
+    if (get_replay_int() != marker) return false;
+    const int seed = get_replay_int();
+    SeedRandom(seed);
+    phase_level = get_replay_int();
+    for (int p = 0; p < 2; p++) {
+        const int slot = player_slots[p];
+        const bool present = holds_player(slot);
+        for (int field = 1; field < POOL_FIELDS; field++) {
+            const int v = get_replay_int();
+            if (present) actors.f[field][slot] = v;
+        }
+    }
+    return true;
+}
