@@ -3,7 +3,6 @@
 #pragma once
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,23 +15,12 @@
 #include "platform/headless.h"
 #include "tables/archive_format.h"
 #include "tables/sprite_rects.h"
+#include "../support/temp_folder.h"
 
 class TempGameDir {
  public:
-  explicit TempGameDir(const std::string& name) {
-    dir_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  ~TempGameDir() {
-    std::filesystem::current_path(old_);
-    std::error_code ec;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-    std::filesystem::remove_all(dir_, ec);
-  }
-  const std::filesystem::path& path() const { return dir_; }
+  explicit TempGameDir(const std::string& name) : folder_(name) {}
+  const std::filesystem::path& path() const { return folder_.path(); }
 
   // The loaded sheets as masked 1024 x 1024 PNG files, each of its own shade.
   void write_archives() {
@@ -74,5 +62,5 @@ class TempGameDir {
     std::fclose(f);
   }
 
-  std::filesystem::path dir_, old_;
+  TempFolder folder_;
 };

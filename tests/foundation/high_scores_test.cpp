@@ -1,37 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "foundation/high_scores.h"
 #include "platform/headless.h"
+#include "../support/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
 class HighScoreFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old_dir = fs::current_path();
-        char tmpl[] = "/tmp/vk_scores_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        fs::current_path(dir);
-        std::memset(&high_scores, 0, sizeof high_scores);
-    }
-    void TearDown() override {
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
-    fs::path old_dir, dir;
+    void SetUp() override { std::memset(&high_scores, 0, sizeof high_scores); }
+    TempFolder folder{"vk_scores"};
 };
 
 Bytes read_file(const char* path) {

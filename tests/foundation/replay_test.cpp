@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "foundation/replay.h"
 #include "foundation/settings.h"
 #include "platform/headless.h"
+#include "../support/temp_folder.h"
 
 namespace {
 
@@ -39,11 +38,6 @@ int32_t int_at(const Bytes& b, size_t index) {
 class ReplayStream : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_dir = fs::current_path();
-        char tmpl[] = "/tmp/vk_replay_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        fs::current_path(dir);
         headless_reset();
         saved = settings;
         settings = Settings{};
@@ -56,8 +50,6 @@ protected:
         settings = saved;
         replay_playing = 0;
         begin_replay_stream();
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
     }
     // A recorded game's headers: 33 + 65 ints, the position then at 98.
     void put_headers() {
@@ -66,7 +58,7 @@ protected:
         put_replay_int(replay_stage_marker(1));
         for (int i = 1; i < REPLAY_STAGE_HEADER_INTS; ++i) put_replay_int(1000 + i);
     }
-    fs::path old_dir, dir;
+    TempFolder folder{"vk_replay"};
     Settings saved;
 };
 

@@ -15,6 +15,7 @@
 #include "foundation/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "../support/temp_folder.h"
 
 namespace {
 
@@ -25,22 +26,15 @@ using Bytes = std::vector<uint8_t>;
 class InTempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        old_dir = fs::current_path();
-        char tmpl[] = "/tmp/vk_settings_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        fs::current_path(dir);
         headless_reset();
         saved = settings;
         settings = Settings{};
     }
     void TearDown() override {
         settings = saved;
-        fs::current_path(old_dir);
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
     }
-    fs::path old_dir, dir;
+    TempFolder folder{"vk_settings"};
+    const fs::path& dir = folder.path();
     Settings saved;
 };
 
