@@ -7,6 +7,7 @@
 #include "foundation/frame.h"
 #include "foundation/settings.h"
 #include "platform/headless.h"
+#include "../support/call_log.h"
 #include "platform/platform.h"
 
 namespace {
@@ -90,12 +91,7 @@ protected:
         headless_call_log_enable(true);
     }
     void TearDown() override { headless_call_log_enable(false); }
-    std::vector<std::string> blend_calls() {
-        std::vector<std::string> out;
-        for (const std::string& s : headless_call_log())
-            if (s.rfind("SetBlendMode", 0) == 0) out.push_back(s);
-        return out;
-    }
+    std::vector<std::string> blend_calls() { return calls_starting("SetBlendMode"); }
 };
 
 TEST_F(BlendCache, ClampsAndCallsTheLibraryOnlyOnAChange) {

@@ -15,6 +15,7 @@
 #include "foundation/game_state.h"
 #include "foundation/images.h"
 #include "platform/headless.h"
+#include "../support/call_log.h"
 #include "platform/platform.h"
 
 namespace {
@@ -36,7 +37,7 @@ class Images : public ::testing::Test {
 };
 
 int count_prefix(const std::vector<std::string>& log, const std::string& prefix) {
-  return int(std::count_if(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+  return count_calls_starting(prefix, log);
 }
 
 // The last argument of the first logged call that starts with prefix.

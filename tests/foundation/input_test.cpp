@@ -8,6 +8,7 @@
 #include "foundation/replay.h"
 #include "foundation/settings.h"
 #include "platform/headless.h"
+#include "../support/call_log.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ protected:
         headless_call_log_enable(false);
         begin_replay_stream();
     }
-    int pad_reads() {
-        int n = 0;
-        for (const std::string& s : headless_call_log()) n += s.rfind("ReadPadInput(", 0) == 0;
-        return n;
-    }
+    int pad_reads() { return count_calls_starting("ReadPadInput("); }
     Settings saved;
     int saved_pads = 0;
 };

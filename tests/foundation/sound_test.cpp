@@ -12,6 +12,7 @@
 #include "foundation/settings.h"
 #include "foundation/sound.h"
 #include "platform/headless.h"
+#include "../support/call_log.h"
 #include "platform/platform.h"
 
 namespace {
@@ -60,13 +61,7 @@ class Sound : public ::testing::Test {
     headless_call_log_enable(false);
     fs::remove_all(dir_);
   }
-  static std::vector<std::string> calls(const char* name) {
-    std::vector<std::string> out;
-    std::string prefix = std::string(name) + "(";
-    for (const std::string& c : headless_call_log())
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    return out;
-  }
+  static std::vector<std::string> calls(const char* name) { return calls_starting(std::string(name) + "("); }
   static void clear() { headless_call_log_clear(); }
   fs::path dir_;
 };

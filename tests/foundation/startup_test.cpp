@@ -16,6 +16,7 @@
 #include "frontend/title_menu.h"
 #include "menu_script.h"
 #include "platform/headless.h"
+#include "../support/call_log.h"
 #include "platform/platform.h"
 
 namespace {
@@ -57,16 +58,9 @@ std::vector<Log> frames_of(const Log& log) {
   return frames;
 }
 
-int count_prefix(const Log& log, const std::string& prefix) {
-  return int(std::count_if(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
-}
+int count_prefix(const Log& log, const std::string& prefix) { return count_calls_starting(prefix, log); }
 
-Log status_lines(const Log& frame) {
-  Log out;
-  for (const std::string& s : frame)
-    if (s.rfind("DrawStringDefaultFont(", 0) == 0) out.push_back(s);
-  return out;
-}
+Log status_lines(const Log& frame) { return calls_starting("DrawStringDefaultFont(", frame); }
 
 std::string line(int y, const char* text) {
   return "DrawStringDefaultFont(4," + std::to_string(y) + ",\"" + text + "\"," + WHITE + "," + PURPLE + ")";

@@ -13,6 +13,7 @@
 #include "play/particles.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "../support/call_log.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ std::vector<Rota> rota_draws()
     return out;
 }
 
-std::vector<std::string> blend_calls()
-{
-    std::vector<std::string> out;
-    for (const std::string& e : headless_call_log())
-        if (e.rfind("SetBlendMode(", 0) == 0) out.push_back(e);
-    return out;
-}
+std::vector<std::string> blend_calls() { return calls_starting("SetBlendMode("); }
 
 class Particles : public testing::Test {
 protected:

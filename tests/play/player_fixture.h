@@ -23,6 +23,7 @@
 #include "play/player_shots.h"
 #include "play/player_weapons.h"
 #include "play/pools.h"
+#include "../support/call_log.h"
 
 constexpr int IMAGE_HANDLE_BASE = 100000;
 constexpr int SE_HANDLE_BASE = 200000;
@@ -113,14 +114,7 @@ protected:
             if (n == se) return true;
         return false;
     }
-    static int count_calls(const char* prefix)
-    {
-        int n = 0;
-        const std::string p(prefix);
-        for (const std::string& e : headless_call_log())
-            if (e.rfind(p, 0) == 0) n++;
-        return n;
-    }
+    static int count_calls(const char* prefix) { return count_calls_starting(prefix); }
     static void clear_log() { headless_call_log_clear(); }
 
     // Object slots of one type, in slot order.

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "../support/call_log.h"
 #include "play/popups.h"
 
 namespace {
@@ -26,13 +27,7 @@ std::vector<Graph> graph_draws()
     return out;
 }
 
-std::vector<std::string> blend_calls()
-{
-    std::vector<std::string> out;
-    for (const std::string& e : headless_call_log())
-        if (e.rfind("SetBlendMode(", 0) == 0) out.push_back(e);
-    return out;
-}
+std::vector<std::string> blend_calls() { return calls_starting("SetBlendMode("); }
 
 class Popups : public testing::Test {
 protected:

@@ -1,0 +1,13 @@
+// Picking calls out of the headless platform's call log.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+// The entries of log (by default the call log since its last clear) that
+// start with prefix, in order, and how many there are.
+std::vector<std::string> calls_starting(const std::string& prefix,
+                                        const std::vector<std::string>& log = headless_call_log());
+int count_calls_starting(const std::string& prefix, const std::vector<std::string>& log = headless_call_log());
