@@ -21,11 +21,6 @@ constexpr int IMG_BLAST_GEM = 108;
 constexpr int BARRIER_REACH_SQ = 4000;
 constexpr int BARRIER_ORBIT = 96;
 
-bool outside_field(int x, int y)
-{
-    return x < -32 || y < -32 || x > 672 || y > 512;
-}
-
 // Every enemy laser turns into gems along its grown segments and goes.
 void clear_lasers()
 {
@@ -39,7 +34,7 @@ void clear_lasers()
             fy += o[O_VY][s];
             const int px = static_cast<int>(fx / 256);
             const int py = static_cast<int>(fy / 256);
-            if (outside_field(px, py)) break;
+            if (is_off_screen(px, py)) break;
             spawn_jitter_spark(px, py, 0, 0, IMG_SPARK, 30);
             const int angle = GetRandomUpTo(1024);
             spawn_gem(px, py, angle, 1024, IMG_BLAST_GEM);

@@ -5,6 +5,7 @@
 #include "foundation/frame.h"
 #include "foundation/images.h"
 #include "platform/platform.h"
+#include "play/phase_level.h"
 #include "play/play_state.h"
 #include "play/pools.h"
 
@@ -13,11 +14,6 @@ namespace {
 constexpr int SPARK_FRAMES = 16;
 constexpr int FLASH_FRAMES = 32;
 constexpr int FADE_SPRITE_FRAMES = 65;
-
-bool outside_field(int x, int y)
-{
-    return x < -32 || y < -32 || x > 672 || y > 512;
-}
 
 // Fields common to sparks and flashes: position, polar velocity, look.
 int spawn_moving(int type, int x, int y, int angle, int speed, int image, int scale)
@@ -69,7 +65,7 @@ void update_flash_kind(int slot, int blend)
     objects.f[O_POWER][slot] += objects.f[O_OWNER][slot];
     move_fine(slot);
     place_from_fine(slot);
-    if (outside_field(objects.f[O_X][slot], objects.f[O_Y][slot]) || t >= FLASH_FRAMES) {
+    if (is_off_screen(objects.f[O_X][slot], objects.f[O_Y][slot]) || t >= FLASH_FRAMES) {
         free_object(slot);
         return;
     }
@@ -137,7 +133,7 @@ void update_spark(int slot)
     const int t = step_age(slot);
     move_fine(slot);
     place_from_fine(slot);
-    if (outside_field(objects.f[O_X][slot], objects.f[O_Y][slot]) || t >= SPARK_FRAMES) {
+    if (is_off_screen(objects.f[O_X][slot], objects.f[O_Y][slot]) || t >= SPARK_FRAMES) {
         free_object(slot);
         return;
     }
@@ -166,7 +162,7 @@ void update_jitter_spark(int slot)
         objects.f[O_FINE_Y][slot] += objects.f[O_VY][slot] + (jitter_y - 2) * 256;
     }
     place_from_fine(slot);
-    if (outside_field(objects.f[O_X][slot], objects.f[O_Y][slot]) || t >= SPARK_FRAMES) {
+    if (is_off_screen(objects.f[O_X][slot], objects.f[O_Y][slot]) || t >= SPARK_FRAMES) {
         free_object(slot);
         return;
     }
@@ -186,7 +182,7 @@ void update_debris(int slot)
     move_fine(slot);
     objects.f[O_VY][slot] += 64 * gravity_sign;
     place_from_fine(slot);
-    if (outside_field(objects.f[O_X][slot], objects.f[O_Y][slot])) {
+    if (is_off_screen(objects.f[O_X][slot], objects.f[O_Y][slot])) {
         free_object(slot);
         return;
     }

@@ -120,7 +120,7 @@ void update_player_shot(int slot)
     o[O_X][slot] = x;
     o[O_Y][slot] = y;
 
-    if (x < -32 || y < -32 || x > 672 || y > 512 || h0 > 15) {
+    if (is_off_screen(x, y) || h0 > 15) {
         remove_shot(slot);
         return;
     }

@@ -54,7 +54,7 @@ void update_thrown_projectile(int slot)
     const int y = a[A_FINE_Y][slot] / 256;
     a[A_X][slot] = x;
     a[A_Y][slot] = y;
-    if (x < -32 || y < -32 || x > 672 || y > 512) {
+    if (is_off_screen(x, y)) {
         free_actor(slot);
         return;
     }
