@@ -20,6 +20,19 @@ const EnemyKind& kind_record(int kind)
     return enemy_kinds[kind];
 }
 
+// What every enemy takes from its kind and the moment it appears; mana
+// starts empty.
+void set_kind_fields(int slot, int kind, const EnemyKind& k)
+{
+    auto& f = actors.f;
+    f[A_HIT_RADIUS][slot] = k.hit_radius;
+    f[A_MANA][slot] = 0;
+    const int script = find_enemy_script(kind);
+    f[A_GEMS][slot] = script;
+    f[A_BOMB_GAUGE][slot] = script;
+    f[A_SPAWN_LEVEL][slot] = phase_level;
+}
+
 } // namespace
 
 int spawn_enemy(int type, int x, int y)
@@ -41,12 +54,7 @@ int spawn_enemy(int type, int x, int y)
     }
     f[A_ARMOUR][slot] = armour;
     f[A_LIFE][slot] = armour;
-    f[A_HIT_RADIUS][slot] = k.hit_radius;
-    f[A_MANA][slot] = 0;
-    const int script = find_enemy_script(kind);
-    f[A_GEMS][slot] = script;
-    f[A_BOMB_GAUGE][slot] = script;
-    f[A_SPAWN_LEVEL][slot] = phase_level;
+    set_kind_fields(slot, kind, k);
     f[A_MUZZLE_ANGLE][slot] = 0;
     f[A_MUZZLE_DISTANCE][slot] = 0;
     live_enemies += 1;
@@ -66,12 +74,7 @@ int spawn_child_enemy(int type, int x, int y, int angle, int speed)
     place_moving(actors, slot, x, y, angle, speed);
     f[A_ARMOUR][slot] = k.armour;
     f[A_LIFE][slot] = speed;
-    f[A_HIT_RADIUS][slot] = k.hit_radius;
-    f[A_MANA][slot] = 0;
-    const int script = find_enemy_script(kind);
-    f[A_GEMS][slot] = script;
-    f[A_BOMB_GAUGE][slot] = script;
-    f[A_SPAWN_LEVEL][slot] = phase_level;
+    set_kind_fields(slot, kind, k);
     f[A_COMBO_TIMER][slot] = angle;
     f[A_SERIAL][slot] = take_serial();
     enemies_spawned += 1;
