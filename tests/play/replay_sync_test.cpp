@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game_fixture.h"
+#include "play/replay_sync.h"
+
+using namespace game_fixture;
+
+namespace {
+
+class ReplayHeaders : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        set_up_machine();
+        for (int32_t& v : replay_buffer) v = 0x5A5A5A5A;
+    }
+    void TearDown() override { replay_playing = 0; }
+
+    // A two-player recording's headers, as the loop writes them.
+    static void record_two()
+    {
+        const int a = spawn_player(0, CHARACTER_KALIX);
+        const int b = spawn_player(1, CHARACTER_AMORVINE);
+        actors.f[A_STYLE][a] = STYLE_JET;
+        actors.f[A_STYLE][b] = STYLE_AMORVINE;
+        actors.f[A_SCORE][b] = 4321;
+        game_difficulty = 2;
+        starting_lives = 4;
+        game_auto_bomb = SWITCH_ON;
+        phase_level = 11;
+        headless_set_clock(5555);
+        replay_playing = 0;
+        ASSERT_TRUE(sync_game_header());
+        ASSERT_TRUE(sync_stage_header(1));
+    }
+    // Plays the buffer's headers back into an empty pool.
+    static bool play_headers()
+    {
+        reset_actors();
+        replay_length = REPLAY_FIRST_FRAME_POS + 1;
+        replay_playing = 1;
+        const bool ok = sync_game_header();
+        if (ok) sync_stage_header(1);
+        return ok;
+    }
+    static int snapshot_pos(int p, int field)
+    {
+        return REPLAY_GAME_HEADER_INTS + (p == 0 ? RSH_P1_SNAPSHOT : RSH_P2_SNAPSHOT) + field - 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(ReplayHeaders, RecordingWritesBothHeaders)
+{
+    record_two();
+    const int a = player_slots[0], b = player_slots[1];
+    const std::vector<int32_t> game(replay_buffer, replay_buffer + 9);
+    EXPECT_EQ(game, (std::vector<int32_t>{REPLAY_MAGIC, a, STYLE_JET, b, STYLE_AMORVINE, 2, 4, SWITCH_ON, 11}));
+    for (int i = 9; i < 33; i++) EXPECT_EQ(replay_buffer[i], 0) << i;
+    EXPECT_EQ(replay_buffer[33], 0x01504552);
+    EXPECT_EQ(replay_buffer[34], 5555);
+    EXPECT_EQ(replay_buffer[35], 11);
+    for (int f = 1; f < POOL_FIELDS; f++) {
+        EXPECT_EQ(replay_buffer[snapshot_pos(0, f)], actors.f[f][a]) << f;
+        EXPECT_EQ(replay_buffer[snapshot_pos(1, f)], actors.f[f][b]) << f;
+    }
+    EXPECT_EQ(replay_pos, 98);
+    EXPECT_EQ(replay_buffer[98], 0x5A5A5A5A);  // never written
+}
+
+TEST_F(ReplayHeaders, AbsentPlayerRecordsZerosAndIsNotRecreated)
+{
+    spawn_player(0, CHARACTER_KALIX);
+    replay_playing = 0;
+    ASSERT_TRUE(sync_game_header());
+    ASSERT_TRUE(sync_stage_header(1));
+    EXPECT_EQ(replay_buffer[RGH_P2_SLOT], 0);
+    EXPECT_EQ(replay_buffer[RGH_P2_STYLE], 0);
+    for (int f = 1; f < POOL_FIELDS; f++) EXPECT_EQ(replay_buffer[snapshot_pos(1, f)], 0);
+
+    // A one-player replay after a two-player game leaves player 2 without a slot.
+    player_slots[1] = 9;
+    ASSERT_TRUE(play_headers());
+    EXPECT_EQ(player_slots[1], 0);
+    EXPECT_EQ(replay_pos, 98);
+}
+
+TEST_F(ReplayHeaders, PlaybackRecreatesPlayersAtTheirSlotsWithTheirFields)
+{
+    record_two();
+    const int a = player_slots[0], b = player_slots[1];
+    std::vector<int> fields_b;
+    for (int f = 0; f < POOL_FIELDS; f++) fields_b.push_back(actors.f[f][b]);
+    game_difficulty = starting_lives = game_auto_bomb = phase_level = 0;
+    ASSERT_TRUE(play_headers());
+    EXPECT_EQ(player_slots[0], a);
+    EXPECT_EQ(player_slots[1], b);
+    EXPECT_EQ(actors.f[A_CHARACTER][a], CHARACTER_KALIX);
+    EXPECT_EQ(actors.f[A_STYLE][a], STYLE_JET);
+    for (int f = 0; f < POOL_FIELDS; f++) EXPECT_EQ(actors.f[f][b], fields_b[size_t(f)]) << f;
+    EXPECT_EQ((std::vector<int>{game_difficulty, starting_lives, game_auto_bomb, phase_level}),
+              (std::vector<int>{2, 4, SWITCH_ON, 11}));
+}
+
+TEST_F(ReplayHeaders, FileValuesThatCouldNotHaveBeenRecordedRefuseThePlayback)
+{
+    struct Case { const char* what; int pos; int value; };
+    const int style_1 = snapshot_pos(0, A_STYLE);
+    const Case cases[] = {
+        {"wrong magic", RGH_MAGIC, 0x12345678},
+        {"slot 3", RGH_P1_SLOT, 3},
+        {"slot 125", RGH_P2_SLOT, 125},
+        {"negative slot", RGH_P1_SLOT, -4},
+        {"style 7", RGH_P1_STYLE, 7},
+        {"negative style", RGH_P2_STYLE, -1},
+        {"snapshot style", style_1, STYLE_RUBY},
+        {"snapshot character", snapshot_pos(0, A_CHARACTER), CHARACTER_AMORVINE},
+        {"snapshot player number", snapshot_pos(1, A_PARENT), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        set_up_machine();
+        record_two();
+        replay_buffer[c.pos] = c.value;
+        EXPECT_FALSE(play_headers());
+    }
+    set_up_machine();
+    record_two();
+    replay_buffer[RGH_P2_SLOT] = replay_buffer[RGH_P1_SLOT];
+    EXPECT_FALSE(play_headers()) << "two players on one slot";
+
+    // Other snapshot fields are used as they stand.
+    set_up_machine();
+    record_two();
+    replay_buffer[snapshot_pos(0, A_SCORE)] = 999999;
+    ASSERT_TRUE(play_headers());
+    EXPECT_EQ(actors.f[A_SCORE][player_slots[0]], 999999);
+}
+
+TEST_F(ReplayHeaders, WrongStageMarkerStopsTheStageHeader)
+{
+    record_two();
+    replay_buffer[REPLAY_GAME_HEADER_INTS] = replay_stage_marker(2);
+    phase_level = 3;
+    reset_actors();
+    replay_length = 200;
+    replay_playing = 1;
+    ASSERT_TRUE(sync_game_header());  // the snapshot is not checked: it will not be read
+    EXPECT_FALSE(sync_stage_header(1));
+    EXPECT_EQ(replay_pos, REPLAY_GAME_HEADER_INTS + 1);
+    EXPECT_EQ(phase_level, 3);
+}
