@@ -226,39 +226,42 @@ void fill_all(Canvas& c, const Paint& p) {
     for (int x = 0; x < c.w; ++x) put(c, x, y, p.at(x + 0.5f, y + 0.5f), 1, Blend::OVER);
 }
 
-void composite(Canvas& dst, const Canvas& src, int x, int y, Blend mode) {
+namespace {
+
+// fn(source pixel, destination pixel) for each pixel of src placed at (x, y)
+// that lands inside dst.
+template <class Fn>
+void each_overlap(Canvas& dst, const Canvas& src, int x, int y, Fn fn) {
   for (int j = 0; j < src.h; ++j) {
     int dy = y + j;
     if (dy < 0 || dy >= dst.h) continue;
     for (int i = 0; i < src.w; ++i) {
       int dx = x + i;
       if (dx < 0 || dx >= dst.w) continue;
-      const float* s = &src.px[(static_cast<size_t>(j) * src.w + i) * 4];
-      if (s[3] <= 0 && (mode == Blend::OVER || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0))) continue;
-      float* d = &dst.px[(static_cast<size_t>(dy) * dst.w + dx) * 4];
-      if (mode == Blend::OVER) {
-        float k = 1 - s[3];
-        for (int q = 0; q < 4; ++q) d[q] = s[q] + d[q] * k;
-      } else {
-        for (int q = 0; q < 3; ++q) d[q] += s[q];
-        d[3] = s[3] + d[3] - s[3] * d[3];
-      }
+      fn(&src.px[(static_cast<size_t>(j) * src.w + i) * 4], &dst.px[(static_cast<size_t>(dy) * dst.w + dx) * 4]);
     }
   }
 }
 
-void place(Canvas& dst, const Canvas& src, int x, int y) {
-  for (int j = 0; j < src.h; ++j) {
-    int dy = y + j;
-    if (dy < 0 || dy >= dst.h) continue;
-    for (int i = 0; i < src.w; ++i) {
-      int dx = x + i;
-      if (dx < 0 || dx >= dst.w) continue;
-      const float* s = &src.px[(static_cast<size_t>(j) * src.w + i) * 4];
-      float* d = &dst.px[(static_cast<size_t>(dy) * dst.w + dx) * 4];
-      for (int q = 0; q < 4; ++q) d[q] = s[q];
+}  // namespace
+
+void composite(Canvas& dst, const Canvas& src, int x, int y, Blend mode) {
+  each_overlap(dst, src, x, y, [mode](const float* s, float* d) {
+    if (s[3] <= 0 && (mode == Blend::OVER || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0))) return;
+    if (mode == Blend::OVER) {
+      float k = 1 - s[3];
+      for (int q = 0; q < 4; ++q) d[q] = s[q] + d[q] * k;
+    } else {
+      for (int q = 0; q < 3; ++q) d[q] += s[q];
+      d[3] = s[3] + d[3] - s[3] * d[3];
     }
-  }
+  });
+}
+
+void place(Canvas& dst, const Canvas& src, int x, int y) {
+  each_overlap(dst, src, x, y, [](const float* s, float* d) {
+    for (int q = 0; q < 4; ++q) d[q] = s[q];
+  });
 }
 
 Canvas mirrored(const Canvas& src) {
