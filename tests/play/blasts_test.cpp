@@ -148,11 +148,7 @@ TEST_F(Blasts, RingGrowsHoldsAndFadesOverSeventyFourFrames)
         clear_log();
         update_bomb_blast(blast);
         frames++;
-        for (const std::string& e : headless_call_log()) {
-            int x, y;
-            double scale;
-            if (std::sscanf(e.c_str(), "DrawRotaGraph(%d,%d,%lf", &x, &y, &scale) == 3) scales.push_back(scale);
-        }
+        for (double scale : rota_scales()) scales.push_back(scale);
     }
     EXPECT_EQ(frames, BLAST_FRAMES);
     ASSERT_EQ(scales.size(), 74u);

@@ -98,6 +98,17 @@ protected:
         }
         return out;
     }
+    // Scale of every DrawRotaGraph since the last clear, in order.
+    static std::vector<double> rota_scales()
+    {
+        std::vector<double> out;
+        for (const std::string& e : headless_call_log()) {
+            int x = 0, y = 0;
+            double scale = 0;
+            if (std::sscanf(e.c_str(), "DrawRotaGraph(%d,%d,%lf", &x, &y, &scale) == 3) out.push_back(scale);
+        }
+        return out;
+    }
     // Sound effects started since the last clear, by number.
     static std::vector<int> sounds()
     {

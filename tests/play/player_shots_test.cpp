@@ -129,11 +129,7 @@ TEST_F(Shots, BarrierShotStopsOnItsHitGrowsFadesAndLeavesTheList)
         clear_log();
         update_player_shot(s);
         updates++;
-        for (const std::string& e : headless_call_log()) {
-            int px, py;
-            double scale;
-            if (std::sscanf(e.c_str(), "DrawRotaGraph(%d,%d,%lf", &px, &py, &scale) == 3) scales.push_back(scale);
-        }
+        for (double scale : rota_scales()) scales.push_back(scale);
         if (objects.f[O_TYPE][s] == OBJ_PLAYER_SHOT) {
             EXPECT_EQ(objects.f[O_X][s], x);  // stopped
             EXPECT_EQ(random_draws(), (std::vector<int>{1024}));  // the spin, each drawn frame
@@ -160,11 +156,7 @@ TEST_F(Shots, HeldShotFollowsItsOwnerAndFadesOnceShotIsLetGo)
         clear_log();
         update_player_shot(s);
         n++;
-        for (const std::string& e : headless_call_log()) {
-            int px, py;
-            double scale;
-            if (std::sscanf(e.c_str(), "DrawRotaGraph(%d,%d,%lf", &px, &py, &scale) == 3) scales.push_back(scale);
-        }
+        for (double scale : rota_scales()) scales.push_back(scale);
     }
     EXPECT_EQ(n, 10);
     ASSERT_EQ(scales.size(), 9u);
