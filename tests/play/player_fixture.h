@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "play/phase_level.h"
 #include "play/play_state.h"
+#include "play/player.h"
 #include "play/player_shots.h"
 #include "play/player_weapons.h"
 #include "play/pools.h"
@@ -77,6 +78,19 @@ protected:
     static void set_input(int p1, int p2 = 0)
     {
         replay_buffer[INPUT_POS] = static_cast<int32_t>((static_cast<uint32_t>(p2) << 16) | (p1 & 0xFFFF));
+    }
+    // Player 1 at rest at (x, y), under control (age past its entry) and no
+    // longer invulnerable.
+    static int controlled_player(int character, int x, int y, int age)
+    {
+        const int slot = spawn_player(0, character);
+        auto& a = actors.f;
+        a[A_X][slot] = x;
+        a[A_Y][slot] = y;
+        a[A_VX][slot] = 0;
+        a[A_INVULNERABLE][slot] = 0;
+        a[A_AGE][slot] = age;
+        return slot;
     }
     // Frame counter and remainders as the play loop keeps them.
     static void set_frame(int n)

@@ -21,14 +21,7 @@ protected:
     // A player under control at (x, y).
     int controlled(int character = CHARACTER_KALIX, int x = 300, int y = 200)
     {
-        const int slot = spawn_player(0, character);
-        auto& a = actors.f;
-        a[A_X][slot] = x;
-        a[A_Y][slot] = y;
-        a[A_VX][slot] = 0;
-        a[A_INVULNERABLE][slot] = 0;
-        a[A_AGE][slot] = 1000;
-        return slot;
+        return controlled_player(character, x, y, 1000);
     }
     // What hit_player does to a player.
     static void hit(int slot)

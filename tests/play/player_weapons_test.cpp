@@ -12,14 +12,8 @@ class Weapons : public PlayerSide {
 protected:
     int controlled(int character, int x = 300, int y = 200)
     {
-        const int slot = spawn_player(0, character);
-        auto& a = actors.f;
-        a[A_X][slot] = x;
-        a[A_Y][slot] = y;
-        a[A_VX][slot] = 0;
-        a[A_INVULNERABLE][slot] = 0;
-        a[A_AGE][slot] = 1001;
-        a[A_STYLE][slot] = character == CHARACTER_AMORVINE ? STYLE_AMORVINE : STYLE_RUBY;
+        const int slot = controlled_player(character, x, y, 1001);
+        actors.f[A_STYLE][slot] = character == CHARACTER_AMORVINE ? STYLE_AMORVINE : STYLE_RUBY;
         return slot;
     }
     static void frame(int slot, int bits)
