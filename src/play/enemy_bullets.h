@@ -1,6 +1,62 @@
-// Enemy bullets and the harmless debris that looks like them.
+// Enemy bullets (bullet pool): spawns, the three pattern spawners, the
+// per-frame motion with its grazing and hit test, the drawing of all
+// bullets, and hit_player, the one way an enemy weapon hits a player.
 #pragma once
+
+constexpr int BULLET_HIT_RADIUS = 64;      // squared
+constexpr int BULLET_LIFETIME = 3000;
+constexpr int BULLET_NO_GRAZE = 0x100;     // flags bit
+constexpr int BULLET_MOTION_MASK = 0xFF;   // flags low byte
+constexpr int BULLET_NO_GRAZE_COOLDOWN = 1000;
+constexpr int BULLET_GRAZE_COOLDOWN = 240;
+constexpr int BULLET_GRAZE_RADIUS_SQ = 4000;
+constexpr int IMG_BULLET_DEBRIS = 892;
+constexpr int IMG_GRAZE_SPARK = 1080;
+
+// Low byte of a bullet's flags; any other value flies straight.
+enum BulletMotion : int {
+    MOTION_STRAIGHT = 0,
+    MOTION_HALVING = 1,
+    MOTION_WEAVE_CW = 2,
+    MOTION_WEAVE_CCW = 3,
+    MOTION_ZIGZAG = 4,
+    MOTION_BRAKE = 5,
+    MOTION_CURL_CW = 6,
+    MOTION_CURL_CCW = 7,
+    MOTION_DRIFT_RIGHT = 8,
+    MOTION_BOUNCE = 9,
+    MOTION_DRIFT_LEFT = 10,
+    MOTION_SPIRAL_CW = 11,
+    MOTION_SPIRAL_CCW = 12,
+    MOTION_STOP_AND_GO = 13,
+};
+
+// Whole pixels, 1024-step angle, speed in 1/256 pixel a frame (already
+// scaled by the caller); owner is the firing enemy's actor slot. Bullet
+// slot, or -1 when the pool is full.
+int spawn_bullet(int x, int y, int angle, int speed, int image, int flags, int owner);
 
 // A bullet-looking fragment that cannot hurt and lives 15 frames. Bullet
 // slot, or -1 when the pool is full.
 int spawn_bullet_debris(int x, int y, int angle, int speed, int image);
+
+// vx, vy from the bullet's angle and speed.
+void set_bullet_velocity(int slot);
+
+// One frame of one bullet: motion, leaving the field, graze and hit.
+void update_bullet(int slot);
+// Every bullet, once a frame after the bullet pass.
+void draw_bullets();
+
+// count bullets step angle units apart, centred on angle.
+void fire_fan(int x, int y, int angle, int speed, int image, int flags, int count, int step, int owner);
+// count bullets on one line, each 21/20 as fast as the one before.
+void fire_stream(int x, int y, int angle, int speed, int image, int flags, int count, int owner);
+// count bullets at random angles within spread and random speeds from
+// speed to speed + speed/2.
+void fire_spread(int x, int y, int angle, int speed, int image, int flags, int count, int spread, int owner);
+
+// The player in that actor slot is hit: PhaseLevel down, knock-back,
+// invulnerability and the stun that costs a life. Callers test the overlap
+// and the player's invulnerability first.
+void hit_player(int slot);
