@@ -15,6 +15,7 @@
 #include "frontend/screens.h"
 #include "platform/platform.h"
 #include "play/blasts.h"
+#include "play/gems.h"
 #include "play/particles.h"
 #include "play/phase_level.h"
 #include "play/play_state.h"
@@ -127,8 +128,8 @@ void object_pass()
 {
     for (int s = 0; s < OBJECT_SLOTS; s++) {
         switch (objects.f[O_TYPE][s]) {
-        case OBJ_GEM: /* update_gem(s) arrives with the gems. */ break;
-        case OBJ_LIFE_ITEM: /* update_life_item(s) arrives with the gems. */ break;
+        case OBJ_GEM: update_gem(s); break;
+        case OBJ_LIFE_ITEM: update_life_item(s); break;
         case OBJ_PLAYER_SHOT: update_player_shot(s); break;
         case OBJ_ENEMY_LASER: /* update_laser(s) arrives with the lasers. */ break;
         case OBJ_DEBRIS: update_debris(s); break;
