@@ -1,0 +1,396 @@
+#include "play/enemy_draw_kinds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/frame.h"
+#include "foundation/images.h"
+#include "platform/platform.h"
+#include "play/particles.h"
+#include "play/phase_level.h"
+#include "play/play_state.h"
+#include "play/pools.h"
+
+namespace {
+
+// Wave angles come in fractions of a turn: a step of 128 a turn is 8 of the
+// game's 1024, and so on. Products with powers of two are exact, so these
+// match a x pi / 64 etc. bit for bit.
+constexpr double STEPS_64 = 16.0;    // pi / 32
+constexpr double STEPS_128 = 8.0;    // pi / 64
+constexpr double STEPS_256 = 4.0;    // pi / 128
+constexpr double STEPS_192 = 16.0 / 3.0;  // pi / 96
+
+// Draw-only waves take their angle in double, so no age is too large for
+// the product.
+int wave_cos(double steps, int amplitude)
+{
+    return static_cast<int>(std::cos(angle_to_radians(steps)) * amplitude);
+}
+
+int wave_sin(double steps, int amplitude)
+{
+    return static_cast<int>(std::sin(angle_to_radians(steps)) * amplitude);
+}
+
+// Scales of n tenths or hundredths, formed as the single-precision product.
+double tenths(int n) { return static_cast<double>(static_cast<float>(n) * 0.1f); }
+double hundredths(int n) { return static_cast<double>(static_cast<float>(n) * 0.01f); }
+
+void rota(int x, int y, double scale, double steps, int image)
+{
+    DrawRotaGraph(x, y, scale, angle_to_radians(steps), graph_of(image), 1, 0);
+}
+
+void plain(int x, int y, int image) { DrawGraph(x, y, graph_of(image), 1); }
+
+int field(int f, int slot) { return actors.f[f][slot]; }
+
+double magnitude(int v) { return std::fabs(static_cast<double>(v)); }
+
+// Eight copies on a circle growing to 64 pixels, turning backwards.
+void satellite_ring(int x, int y, int age, int image)
+{
+    const int r = std::min(age, 64);
+    for (int i = 0; i < 8; i++) {
+        const double a = -static_cast<double>((16 * i + age % 1024) % 1024);
+        rota(x + wave_cos(a * STEPS_128, r), y + wave_sin(a * STEPS_128, r), 1.0, a * STEPS_128, image);
+    }
+}
+
+void blade_wheel(int x, int y, int age, int blades, int spacing, int turn, int radius, int image)
+{
+    for (int i = 0; i < blades; i++) {
+        const double a = static_cast<double>(spacing) * i + static_cast<double>(turn) * age;
+        rota(x + wave_cos(a, radius), y + wave_sin(a, radius), 1.0, a, image);
+    }
+}
+
+void fade_in(int age, int until, int offset)
+{
+    if (age < until) set_blend(BLEND_ALPHA, 8 * age - offset);
+}
+
+void appearance_flash(int x, int y, int age, int at)
+{
+    if (age == at) spawn_flash(x, y, 256, 0, IMG_FLASH, 100, 15, 0);
+}
+
+void boss_emblem(int slot, int x, int y, int age)
+{
+    if (live_enemies >= 3 || field(A_PARENT, slot) != 0) return;
+    set_blend(BLEND_ALPHA, 95);
+    rota(x, y, hundredths(std::min(stage_timer, 100)), static_cast<double>(age) * STEPS_128, IMG_EMBLEM);
+}
+
+void entry_fade(int x) { set_blend(BLEND_ALPHA, std::min(x, 255)); }
+
+// The pumpkin body with its lid bobbing over it.
+void pumpkin(int x, int y, int vx, int age)
+{
+    const double tilt = static_cast<double>(vx) * STEPS_128;
+    rota(x, y, 1.0, tilt, 2096 + (age / 8) % 8);
+    rota(x, y + wave_cos(static_cast<double>(age) * STEPS_128, 16) - 32, 1.0, tilt, 2104);
+}
+
+void draw_missile(int slot, int x, int y, int age)
+{
+    const int heading = field(A_COMBO_TIMER, slot);
+    rota(x, y, 1.0, heading, 2118 + (age / 4) % 4);
+    if (age % 4 != 0 || field(A_LIFE, slot) <= 1024) return;
+    const int a = heading + 512;
+    spawn_jitter_spark(x + polar_x(a, 48), y + polar_y(a, 48), a, 1024, 1046, 32);
+}
+
+void draw_rossa(int x, int y, int vx, int vy, int age)
+{
+    int a = aim_at_player(x, y, 512);
+    const bool right = a < 256 || a > 768;
+    const int b = a + 256 + (right ? 512 : 0);
+    const int dx = polar_x(b, 12) + polar_x(a, 48);
+    const int dy = polar_y(b, 12) + polar_y(a, 48);
+    int g = right ? 2159 : 2154;
+    rota(x + dx, y + dy, 1.0, a + 768, g);
+    g = g + (age / 8) % 4 - 4;
+    if (right) a += 512;
+    const double turn = static_cast<double>((a + 512) / 8) + vx + static_cast<double>(vy);
+    rota(x, y, 1.0, turn * STEPS_128, g);
+}
+
+void draw_beamer(int x, int y, int vx, int age, int first, int side)
+{
+    const int g = first + anim_frame(age, 8) + (vx == 0 ? 3 : 0);
+    rota(x, y, 1.0, static_cast<double>(vx) * STEPS_128, g);
+    if (age <= 35 || age >= 65) return;
+    set_blend(BLEND_ADD, 3 * age);
+    rota(x + side, y, hundredths(150 - 2 * age), static_cast<double>(age) * STEPS_64, 2055);
+    const int angle = GetRandomUpTo(1024);
+    spawn_jitter_spark(x + side, y, angle, 1024, 1080, 10);
+}
+
+void draw_train_of_segments(int x, int y, int age)
+{
+    entry_fade(x);
+    int i = 0;
+    for (int u = x; u > -64; u -= 120, i++) {
+        plain(u - 64, y + (u / 120 + age / 10) % 3 - 48, 2193);
+        if (i % 2 == 1) rota(u, y + 16, 2.0, static_cast<double>(age) * STEPS_128, 162);
+    }
+}
+
+void draw_elysium(int slot, int x, int y, int age)
+{
+    boss_emblem(slot, x, y, age);
+    entry_fade(x);
+    y += wave_sin(static_cast<double>(age) * STEPS_128, 8) - 16;
+    plain(x - 64, y - 16, 2194);
+    plain(x - 32, y - 8, 2195);
+    plain(x, y - 40, 2196 + (age / 8) % 4);
+    plain(x + 15, y - 8 - 2 * anim_frame(age, 8), 2200);
+}
+
+}  // namespace
+
+void draw_enemy_kind(int slot, int kind, int x, int y)
+{
+    if (is_undrawn_frame()) return;
+    if (slot < 0 || slot >= ACTOR_SLOTS) return;
+    const int vx = field(A_VX, slot);
+    const int vy = field(A_VY, slot);
+    const int age = field(A_AGE, slot);
+    const int pingpong = anim_frame(age, 8);
+    const double age8 = static_cast<double>(age) * STEPS_128;  // age x pi / 64
+    const double frames8 = static_cast<double>(frame_count) * STEPS_128;
+    const double tilt = static_cast<double>(vx) * STEPS_128;
+
+    switch (kind) {
+    case 2: case 3: case 4: case 5:
+        y += wave_sin(static_cast<double>(age) * STEPS_64, 16) + 16;
+        pumpkin(x, y, vx, age);
+        break;
+    case 43: case 44: case 47: case 48:
+        pumpkin(x, y, vx, age);
+        break;
+    case 18: case 19: {
+        y += wave_sin(static_cast<double>(age) * STEPS_64, 16) + 16;
+        const double t = static_cast<double>(vx / 64 + 1) * 512.0;
+        rota(x, y, 1.0, t, 2096 + (age / 8) % 8);
+        rota(x, y + 32 - wave_cos(age8, 16), 1.0, t, 2104);
+        break;
+    }
+    case 6: case 35:
+        satellite_ring(x, y, age, 2108);
+        y += wave_sin(age8, 16);
+        rota(x, y, 1.0, tilt, 2105 + pingpong);
+        break;
+    case 7: {
+        y += wave_sin(age8, 16);
+        const int s = field(A_STATE, slot);
+        rota(x, y + wave_sin(static_cast<double>(s) * STEPS_256, s / 2), tenths(std::min(s, 10)),
+             static_cast<double>(s) * STEPS_128, 2112);
+        rota(x, y, 1.0, tilt, 2109 + pingpong);
+        break;
+    }
+    case 8: case 17:
+        rota(x, y, 1.0, age8, 2113);
+        break;
+    case 10:
+        y += wave_sin(age8, 16);
+        plain(x - 60, y - 48, 2117);
+        // Slow motion keeps it unbreakable except by one frame's damage.
+        if (slow_level > 0) actors.f[A_ARMOUR][slot] = 16;
+        break;
+    case 11:
+        y += wave_sin(age8, 16);
+        plain(x - 40, y - 32, 2114 + (age / 4) % 2);
+        plain(x - 40, y - 48, 2116);
+        break;
+    case 12:
+        draw_missile(slot, x, y, age);
+        break;
+    case 13:
+        y += wave_sin(frames8, 8);
+        fade_in(age, 32, 0);
+        plain(x - 256, y - 128, 2122);
+        break;
+    case 14:
+        y += wave_sin(frames8, 8);
+        fade_in(age, 32, 0);
+        plain(x - 48, y - 32, 2123);
+        break;
+    case 15:
+        y += wave_sin(frames8, 8);
+        fade_in(age, 32, 0);
+        plain(x - 64, y - 48, 2124);
+        if (field(A_HIT_RADIUS, slot) > 0 && age % 3 == 0) {
+            for (int i = 0; i < 4; i++) {
+                const int a = 1023 - static_cast<int>((256 * i + 7 * static_cast<long long>(age)) % 1024);
+                spawn_jitter_spark(x + polar_x(a, 64), y + polar_y(a, 64), a, 256, 1080, 20);
+            }
+        }
+        break;
+    case 16:
+        y += wave_sin(frames8, 8);
+        blade_wheel(x, y, age, 3, 341, 8, 48, 2129);
+        plain(x - 40, y - 112, 2125 + (age / 6) % 4);
+        break;
+    case 20:
+        y += wave_sin(frames8, 8);
+        blade_wheel(x, y, age, 8, 128, 8, 48, 2129);
+        rota(x, y, 1.0, tilt, 2130 + (age / 6) % 4);
+        break;
+    case 21: {
+        int dy = wave_sin(frames8, 8);
+        if (dy > 0) dy = -dy;
+        const int dx = wave_cos(frames8, 64);
+        blade_wheel(x, y, age, 8, 128, 39, 64, 2136);
+        DrawModiGraph(x + dx - 12, y + dy, x + dx + 12, y + dy, 332, 512, 308, 512, graph_of(2135), 1);
+        rota(x + dx, y + dy, 1.0, dx, 2134);
+        break;
+    }
+    case 23: {
+        const int parent = field(A_PARENT, slot);
+        const double v = (parent > 0 && parent < ACTOR_SLOTS) ? -static_cast<double>(field(A_VX, parent)) : 0.0;
+        boss_emblem(slot, x, y, age);
+        y += wave_sin(frames8, 8);
+        set_blend(BLEND_NONE, 255);
+        rota(x, y, 1.0, v * STEPS_128, 2138);
+        const double a = v + 192;
+        rota(x + wave_cos(a * STEPS_256, 80), y + wave_sin(a * STEPS_256, 80), 1.0, v * STEPS_256,
+             2143 + pingpong);
+        break;
+    }
+    case 24: {
+        const int w = vx + wave_sin(static_cast<double>(frame_count) * STEPS_192, 16);
+        fade_in(age, 80, 256);
+        rota(x, y - w, 1.0, w, 2139);
+        appearance_flash(x, y, age, 72);
+        break;
+    }
+    case 25: {
+        const int w = wave_sin(frames8, 8);
+        fade_in(age, 96, 384);
+        appearance_flash(x, y, age, 88);
+        rota(x, y - w, 1.0, w, 2140);
+        break;
+    }
+    case 26: {
+        const int w = wave_sin(static_cast<double>(frame_count) * STEPS_256, 8);
+        fade_in(age, 48, 256);
+        appearance_flash(x, y, age, 40);
+        rota(x - w, y - w, 1.0, 0, 2141);
+        break;
+    }
+    case 27: {
+        const int w = wave_sin(static_cast<double>(frame_count) * STEPS_256, 8);
+        fade_in(age, 64, 256);
+        appearance_flash(x, y, age, 56);
+        rota(x + w, y + w, 1.0, 0, 2142);
+        break;
+    }
+    case 28: {
+        const int w = wave_sin((static_cast<double>(frame_count) + 32) * STEPS_128, 8);
+        fade_in(age, 32, 0);
+        appearance_flash(x, y, age, 24);
+        rota(x, y + w, 1.0, 0, 2137);
+        break;
+    }
+    case 29: {
+        y += wave_sin(age8, 16);
+        for (int i = 0; i < 2; i++) {
+            rota(x, y - 56, 1.0, (32.0 * i + age) * STEPS_128, 2149);
+            rota(x, y + 56, 1.0, (32.0 * i + 128 - age) * STEPS_128, 2149);
+        }
+        rota(x, y, 1.0, 0, 2148);
+        const double a = 2 * magnitude(vx) + 64;
+        const int dx = wave_cos(a * STEPS_128, 44);
+        const int dy = wave_sin(a * STEPS_128, 44) - 24;
+        rota(x + dx, y + dy, 1.0, 0, 2146);
+        rota(x + dx, y - dy, 1.0, 0, 2147);
+        break;
+    }
+    case 30: case 33:
+        y += wave_sin(age8, 16);
+        draw_rossa(x, y, vx, vy, age);
+        break;
+    case 31: {
+        y += wave_sin(age8, 16);
+        const int a = wave_sin(static_cast<double>(age) * STEPS_192, 32) + 384;
+        rota(x + polar_x(a, 44), y + polar_y(a, 44) + 24, 1.0, a, 2136);
+        rota(x, y, 1.0, (static_cast<double>(vx) + vy) * STEPS_128, 2160 + pingpong);
+        break;
+    }
+    case 32: {
+        const int speed = 768 + GetRandomUpTo(768);
+        spawn_jitter_spark(x, y, 768, speed, 1046, 24);
+        break;
+    }
+    case 34:
+        if (age >= 80) break;
+        for (int i = 0; i < 8; i++) {
+            const int a = 13 * age + 128 * i;
+            const int r = 320 - 11 * age;
+            const int speed = 768 + GetRandomUpTo(768);
+            spawn_jitter_spark(x + polar_x(a, r), y + polar_y(a, r), 768, speed, 1080, 32);
+        }
+        break;
+    case 36:
+        satellite_ring(x, y, age, 2136);
+        y += wave_sin(age8, 16);
+        rota(x, y, 1.0, tilt, 2163);
+        break;
+    case 37:
+        draw_beamer(x, y, vx, age, 2164, -16);
+        break;
+    case 38:
+        draw_beamer(x, y, vx, age, 2170, 16);
+        break;
+    case 39: case 45:
+        plain(x - 48, y - 48, 2176);
+        break;
+    case 40:
+        satellite_ring(x, y, age, 2136);
+        y += wave_sin(age8, 16);
+        rota(x + 28, y + 44, 1.0, tilt, 2177);
+        break;
+    case 41:
+        y += wave_sin(age8, 16);
+        rota(x, y, 1.0, tilt, 2178 + (age / 8) % 4);
+        break;
+    case 42:
+        rota(x, y, 1.0, age8, 2182);
+        break;
+    case 46:
+        plain(x - 64, y - 64, 2183);
+        break;
+    case 49: {
+        y += wave_sin(age8, 16);
+        if (age <= 120) break;
+        const double a = wave_cos(static_cast<double>(age) * 5, 24) + 8.0 * vx;
+        const int s = static_cast<int>(std::min<long long>(8LL * age - 960, 100));
+        rota(x, y, hundredths(s), a, 2184);
+        break;
+    }
+    case 51: {
+        const double a = age < 60 ? 75.0 * age : static_cast<double>(field(A_FINE_X, slot));
+        rota(x, y, 1.0, a, 2136);
+        break;
+    }
+    case 53:
+        draw_train_of_segments(x, y, age);
+        break;
+    case 54: {
+        const double t = std::max(magnitude(vx) - 2, 0.0);
+        rota(x, y + static_cast<int>(2 * t), 1.0, t * STEPS_128, 2189 + (age / 8) % 4);
+        break;
+    }
+    case 55:
+        rota(x, y, 1.0, aim_at_player(x, y, 512), 2182);
+        break;
+    case 56:
+        draw_elysium(slot, x, y, age);
+        break;
+    default:
+        break;  // 9, 22, 50, 52, 57 and the unused kinds have no picture
+    }
+}
