@@ -15,7 +15,9 @@
 #include "frontend/screens.h"
 #include "platform/platform.h"
 #include "play/blasts.h"
+#include "play/enemy_bullets.h"
 #include "play/gems.h"
+#include "play/lasers.h"
 #include "play/particles.h"
 #include "play/phase_level.h"
 #include "play/play_state.h"
@@ -131,10 +133,10 @@ void object_pass()
         case OBJ_GEM: update_gem(s); break;
         case OBJ_LIFE_ITEM: update_life_item(s); break;
         case OBJ_PLAYER_SHOT: update_player_shot(s); break;
-        case OBJ_ENEMY_LASER: /* update_laser(s) arrives with the lasers. */ break;
+        case OBJ_ENEMY_LASER: update_laser(s); break;
         case OBJ_DEBRIS: update_debris(s); break;
         case OBJ_FADE_SPRITE: update_fade_sprite(s); break;
-        case OBJ_SWORD_SLASH: /* update_slash(s) arrives with the slashes. */ break;
+        case OBJ_SWORD_SLASH: update_slash(s); break;
         case OBJ_JITTER_SPARK: update_jitter_spark(s); break;
         case OBJ_FLASH: update_flash(s); break;
         case OBJ_DARK_FLASH: update_dark_flash(s); break;
@@ -148,9 +150,9 @@ void bullet_pass()
 {
     for (int s = 0; s < BULLET_SLOTS; s++) {
         if (bullets.f[B_TYPE][s] != OBJ_ENEMY_BULLET) continue;
-        // update_bullet(s) arrives with the enemy bullets.
+        update_bullet(s);
     }
-    // draw_bullets() arrives with the enemy bullets.
+    draw_bullets();
 }
 
 void popup_pass()
