@@ -14,6 +14,7 @@
 #include "frontend/entry_select.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
+#include "play/background.h"
 #include "play/blasts.h"
 #include "play/enemy_bullets.h"
 #include "play/gems.h"
@@ -325,7 +326,7 @@ FrameEnd run_play_frame(PlayLoop& loop)
     set_blend(BLEND_NONE, 255);
     recover_music();
 
-    // draw_background(stage) arrives with the stage background.
+    draw_background(stage);
     run_stage_timeline();
     backdrop_pass();
 
