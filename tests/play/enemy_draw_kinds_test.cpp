@@ -57,6 +57,9 @@ protected:
         player_slots[0] = player_slots[1] = 0;
         slow_level = 0;
         stage_timer = 60;
+        // The library and the blend cache start every test in agreement.
+        blend_mode_cache = -1;
+        set_blend(BLEND_NONE, 255);
         // Handles that name their ImageId, so the log shows which picture.
         for (int i = 0; i < IMAGE_COUNT; i++) image_handles[i] = 100000 + i;
         headless_call_log_enable(true);
