@@ -1,0 +1,527 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "foundation/frame.h"
+#include "foundation/high_scores.h"
+#include "foundation/images.h"
+#include "foundation/settings.h"
+#include "foundation/sound.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "play/enemy_bullets.h"
+#include "play/enemy_update.h"
+#include "play/phase_level.h"
+#include "play/play_loop.h"
+#include "play/play_state.h"
+#include "play/pools.h"
+#include "play/stage_flow.h"
+#include "tables/enemy_kinds.h"
+#include "tables/sprite_rects.h"
+#include "../support/call_log.h"
+
+namespace {
+
+constexpr int CONTROLLER = 4;
+constexpr int PLAYER = 5;
+constexpr int ENEMY = 20;
+constexpr int DURATION = 3000;
+constexpr unsigned SEED = 2024;
+constexpr int CONVERTED_GEM = 108;
+
+class EnemyUpdate : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        headless_reset();
+        reset_settings();
+        headless_set_no_raster(true);
+        settings.frame_rate = FRAME_RATE_60;
+        frame_mod2 = 0;
+        reset_actors();
+        reset_object_pools();
+        reset_bullets();
+        for (int n = 1; n <= SE_COUNT; n++) se_handles[n] = 500 + n;
+        game_difficulty = DIFFICULTY_STANDARD;
+        phase_level = 11;
+        slow_level = 0;
+        time_stop = 0;
+        half_speed = 0;
+        screen_shake = 0;
+        shoot_down_total = 0;
+        live_enemies = 0;
+        time_left = 0;
+        spawn_serial = SPAWN_SERIAL_START;
+        auto& a = actors.f;
+        a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
+        a[A_HIT_RADIUS][CONTROLLER] = DURATION;
+        a[A_AGE][CONTROLLER] = 100;
+        controller_slot = CONTROLLER;
+        stage_timer = 100;
+        a[A_TYPE][PLAYER] = OBJ_PLAYER;
+        a[A_LIFE][PLAYER] = 3;
+        a[A_X][PLAYER] = 320;
+        a[A_Y][PLAYER] = 400;
+        player_slots[0] = PLAYER;
+        player_slots[1] = 0;
+        SeedRandom(SEED);
+        headless_call_log_enable(true);
+    }
+    void TearDown() override
+    {
+        headless_call_log_enable(false);
+        headless_call_log_clear();
+        std::fill(std::begin(se_handles), std::end(se_handles), 0);
+        player_slots[0] = 0;
+        controller_slot = 0;
+        time_stop = half_speed = slow_level = 0;
+    }
+
+    // An enemy of kind in slot as spawning would leave it, without a script
+    // so that only the update's own rules move it.
+    static void place(int slot, int kind, int x, int y, int parent = 0)
+    {
+        auto& a = actors.f;
+        a[A_TYPE][slot] = OBJ_ENEMY + kind;
+        a[A_X][slot] = x;
+        a[A_Y][slot] = y;
+        a[A_FINE_X][slot] = x;
+        a[A_FINE_Y][slot] = y;
+        a[A_ARMOUR][slot] = enemy_kinds[kind].armour;
+        a[A_LIFE][slot] = enemy_kinds[kind].armour;
+        a[A_HIT_RADIUS][slot] = enemy_kinds[kind].hit_radius;
+        a[A_GEMS][slot] = -1;
+        a[A_SPAWN_LEVEL][slot] = phase_level;
+        a[A_PARENT][slot] = parent;
+        a[A_SERIAL][slot] = take_serial();
+        if (OBJ_ENEMY + kind != OBJ_ENEMY_MISSILE) live_enemies += 1;
+    }
+    // One actor pass over the enemies, as the play loop runs it.
+    static void enemy_pass()
+    {
+        for (int s = 0; s < ACTOR_SLOTS; s++)
+            if (actors.f[A_TYPE][s] > 0 && is_enemy_type(actors.f[A_TYPE][s])) update_enemy(s);
+    }
+    static std::vector<int> objects_of(int type, int image = -1)
+    {
+        std::vector<int> out;
+        for (int s = 0; s < OBJECT_SLOTS; s++)
+            if (objects.f[O_TYPE][s] == type && (image < 0 || objects.f[O_IMAGE][s] == image)) out.push_back(s);
+        return out;
+    }
+    static std::vector<int> bullets_of(int image)
+    {
+        std::vector<int> out;
+        for (int s = 0; s < BULLET_SLOTS; s++)
+            if (bullets.f[B_TYPE][s] != 0 && bullets.f[B_IMAGE][s] == image) out.push_back(s);
+        return out;
+    }
+    static int actors_of(int type)
+    {
+        int n = 0;
+        for (int s = 0; s < ACTOR_SLOTS; s++) n += actors.f[A_TYPE][s] == type;
+        return n;
+    }
+    static bool played(int se)
+    {
+        return count_calls_starting("PlaySoundHandle(" + std::to_string(500 + se) + ",") > 0;
+    }
+};
+
+} // namespace
+
+TEST_F(EnemyUpdate, DestroyedEnemiesPayByKindLevelAndHitter)
+{
+    struct Case {
+        const char* what;
+        int kind, difficulty, level;
+        bool hit_by_player;
+        int level_after, life_items, score, popup, fans, draws;
+        int shake, se;
+    };
+    // Draws: sparks 3 each, debris 2 each (16, or 144 when large), a gem
+    // angle each, and the life item's angle.
+    const Case cases[] = {
+        {"small", 2, DIFFICULTY_STANDARD, 11, true, 11, 0, 33, -1, 0, 16 * 3 + 16 * 2 + 3, 0, SE_CRASH},
+        {"large", 6, DIFFICULTY_STANDARD, 11, true, 12, 1, 264, 264, 0, 144 * 2 + 48 + 1 + 24, 30, SE_EXPLOSION},
+        {"large, no life item", 6, DIFFICULTY_ADVANCED, 11, true, 12, 0, 264, 264, 0, 144 * 2 + 48 + 24, 30,
+         SE_EXPLOSION},
+        {"unhit", 6, DIFFICULTY_STANDARD, 11, false, 12, 1, 0, 264, 0, 144 * 2 + 48 + 1 + 24, 30, SE_EXPLOSION},
+        // The bonus takes the level before the large kill's rise; the death
+        // fans follow it.
+        {"large at 20", 6, DIFFICULTY_STANDARD, 20, true, 21, 1, 480, 480, 8, 144 * 2 + 48 + 1 + 24, 30,
+         SE_EXPLOSION},
+        {"small at 21", 2, DIFFICULTY_STANDARD, 21, true, 21, 0, 63, -1, 8, 16 * 3 + 16 * 2 + 3, 0, SE_CRASH},
+        {"two gems at 21", 12, DIFFICULTY_STANDARD, 21, true, 21, 0, 42, -1, 0, 16 * 3 + 16 * 2 + 2, 0, SE_CRASH},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        game_difficulty = c.difficulty;
+        phase_level = c.level;
+        place(ENEMY, c.kind, 400, 150);
+        actors.f[A_ARMOUR][ENEMY] = 0;
+        actors.f[A_CHARACTER][ENEMY] = c.hit_by_player ? PLAYER : 0;
+        const int live_before = live_enemies;
+        const int draws = headless_random_draw_count();
+        headless_call_log_clear();
+        update_enemy(ENEMY);
+
+        EXPECT_EQ(actors.f[A_TYPE][ENEMY], 0);
+        EXPECT_EQ(live_enemies, live_before - (c.kind == 12 ? 0 : 1));
+        EXPECT_EQ(phase_level, c.level_after);
+        EXPECT_EQ(actors.f[A_SCORE][PLAYER], c.score);
+        EXPECT_EQ(shoot_down_total, c.hit_by_player ? 1 : 0);
+        EXPECT_EQ(screen_shake, c.shake);
+        EXPECT_TRUE(played(c.se));
+        EXPECT_EQ(headless_random_draw_count() - draws, c.draws);
+        EXPECT_EQ(objects_of(OBJ_LIFE_ITEM).size(), static_cast<size_t>(c.life_items));
+        EXPECT_EQ(objects_of(OBJ_JITTER_SPARK).size(), 16u);
+        const bool large = enemy_kinds[c.kind].gems > LARGE_ENEMY_GEMS;
+        EXPECT_EQ(bullets_of(IMG_BULLET_DEBRIS).size(), large ? 144u : 16u);
+
+        // Gems fly out to the right, each 128 faster than the one before.
+        const std::vector<int> gems = objects_of(OBJ_GEM, IMG_GEM);
+        ASSERT_EQ(gems.size(), static_cast<size_t>(enemy_kinds[c.kind].gems));
+        for (size_t j = 0; j < gems.size(); j++) {
+            EXPECT_EQ(objects.f[O_SPEED][gems[j]], 1024 + 128 * static_cast<int>(j));
+            EXPECT_GE(objects.f[O_ANGLE][gems[j]], 896);
+            EXPECT_LE(objects.f[O_ANGLE][gems[j]], 1152);
+        }
+
+        const std::vector<int> fans = bullets_of(880);
+        ASSERT_EQ(fans.size(), static_cast<size_t>(c.fans));
+        for (size_t i = 0; i < fans.size(); i++) {
+            EXPECT_EQ(bullets.f[B_SPEED][fans[i]], 512 + 128 * static_cast<int>(i / 2));
+            EXPECT_EQ(bullets.f[B_OWNER][fans[i]], 0);
+        }
+
+        int popups_seen = 0;
+        for (int s = 0; s < POPUP_SLOTS; s++) {
+            if (popups.f[P_TYPE][s] != OBJ_NUMBER_POPUP) continue;
+            popups_seen += 1;
+            EXPECT_EQ(popups.f[P_VALUE][s], c.popup);
+            EXPECT_EQ(popups.f[P_X][s], 400 - 48);
+        }
+        EXPECT_EQ(popups_seen, c.popup < 0 ? 0 : 1);
+        EXPECT_TRUE(objects_of(OBJ_FADE_SPRITE).empty());
+        EXPECT_TRUE(calls_starting("Draw").empty());
+    }
+}
+
+// The gem angles come after every spark and debris draw, in that order.
+TEST_F(EnemyUpdate, DeathDrawsComeInTheirOrder)
+{
+    place(ENEMY, 2, 300, 200);
+    actors.f[A_ARMOUR][ENEMY] = 0;
+    update_enemy(ENEMY);
+    std::vector<int> sparks;
+    for (int s : objects_of(OBJ_JITTER_SPARK)) sparks.push_back(s);
+    std::vector<int> gem_angles;
+    for (int s : objects_of(OBJ_GEM)) gem_angles.push_back(objects.f[O_ANGLE][s]);
+
+    SeedRandom(SEED);
+    ASSERT_EQ(sparks.size(), 16u);
+    for (int s : sparks) {
+        const int scale = GetRandomUpTo(24) + 8;
+        const int speed = GetRandomUpTo(1024) + 1024;
+        const int angle = GetRandomUpTo(1024);
+        EXPECT_EQ(objects.f[O_SPEED][s], speed);
+        EXPECT_EQ(objects.f[O_ANGLE][s], angle);
+        (void)scale;
+    }
+    for (int i = 0; i < 32; i++) GetRandomUpTo(1);
+    for (int a : gem_angles) EXPECT_EQ(a, GetRandomUpTo(256) + 896);
+}
+
+// Twenty bullets of the enemy in slow motion: the chain's step sprites,
+// their delays, the homing gems, and the step multiplying the bonus.
+TEST_F(EnemyUpdate, SlowMotionTurnsTheEnemysOwnBulletsIntoGems)
+{
+    phase_level = 10;
+    place(ENEMY, 6, 400, 150);
+    for (int i = 0; i < 20; i++) spawn_bullet(100 + 10 * i, 300, 0, 0, 816, 0, ENEMY);
+    // A bullet of an earlier enemy that had the same slot.
+    const int stale = spawn_bullet(50, 50, 0, 0, 816, 0, ENEMY);
+    bullets.f[B_OWNER_SERIAL][stale] -= 1;
+    actors.f[A_ARMOUR][ENEMY] = 0;
+    actors.f[A_CHARACTER][ENEMY] = PLAYER;
+
+    for (int slow : {0, 1}) {
+        SCOPED_TRACE(slow);
+        reset_object_pools();
+        for (int s = 0; s < POPUP_SLOTS; s++) free_popup(s);
+        slow_level = slow;
+        actors.f[A_SCORE][PLAYER] = 0;
+        phase_level = 10;
+        const int serial = actors.f[A_SERIAL][ENEMY];
+        const int live = live_enemies;
+        update_enemy(ENEMY);
+
+        const std::vector<int> converted = objects_of(OBJ_GEM, CONVERTED_GEM);
+        const std::vector<int> steps = objects_of(OBJ_FADE_SPRITE);
+        int popup_value = -1;
+        for (int s = 0; s < POPUP_SLOTS; s++)
+            if (popups.f[P_TYPE][s] == OBJ_NUMBER_POPUP) popup_value = popups.f[P_VALUE][s];
+        if (slow == 0) {
+            EXPECT_TRUE(converted.empty());
+            EXPECT_TRUE(steps.empty());
+            EXPECT_EQ(bullets_of(816).size(), 21u);
+            EXPECT_EQ(popup_value, 240);
+            EXPECT_EQ(actors.f[A_SCORE][PLAYER], 240);
+            // Put the enemy back for the slow-motion round.
+            live_enemies = live;
+            place(ENEMY, 6, 400, 150);
+            actors.f[A_SERIAL][ENEMY] = serial;
+            actors.f[A_ARMOUR][ENEMY] = 0;
+            actors.f[A_CHARACTER][ENEMY] = PLAYER;
+            continue;
+        }
+        EXPECT_EQ(bullets_of(816), std::vector<int>{stale});
+        ASSERT_EQ(converted.size(), 20u);
+        for (int g : converted) EXPECT_EQ(objects.f[O_POWER][g], PLAYER);
+        // 19 chain sprites (none for the first bullet) and the bonus's own.
+        ASSERT_EQ(steps.size(), 20u);
+        for (int i = 0; i < 19; i++) {
+            const int n = i + 1;  // bullets converted before this one
+            SCOPED_TRACE(n);
+            EXPECT_EQ(objects.f[O_IMAGE][steps[i]], 142 + std::min(n + 1, 16));
+            EXPECT_EQ(-objects.f[O_AGE][steps[i]], n / 8);
+            EXPECT_EQ(objects.f[O_X][steps[i]], 100 + 10 * n);
+        }
+        EXPECT_EQ(objects.f[O_IMAGE][steps[19]], 158);
+        EXPECT_EQ(objects.f[O_X][steps[19]], 436);
+        EXPECT_EQ(objects.f[O_Y][steps[19]], 166);
+        EXPECT_EQ(-objects.f[O_AGE][steps[19]], 0);
+        // Bullets pay 2, 3, ..., 16 and then 16 each, times PhaseLevel as
+        // the large kill left it (11); the kill bonus, at the level before
+        // (10), is multiplied by the last step.
+        const int chain = 11 * (135 + 5 * 16);
+        EXPECT_EQ(popup_value, 240 * 16);
+        EXPECT_EQ(actors.f[A_SCORE][PLAYER], chain + 240 * 16);
+    }
+}
+
+TEST_F(EnemyUpdate, LeavesTheFieldOnlyWhenOldEnoughOrThePhaseIsOver)
+{
+    struct Case {
+        int x, age, timer;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {704, 60, 100, false},          // still coming in
+        {704, 61, 100, true},
+        {672, 500, 100, false},         // the bounds are on the field
+        {673, 500, 100, true},
+        {-40, 0, DURATION + 1, true},   // phase over: whatever its age
+        {-40, 0, DURATION, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age << " timer " << c.timer);
+        SetUp();
+        stage_timer = c.timer;
+        place(ENEMY, 2, c.x, 200);
+        actors.f[A_AGE][ENEMY] = c.age;
+        const int draws = headless_random_draw_count();
+        update_enemy(ENEMY);
+        EXPECT_EQ(actors.f[A_TYPE][ENEMY] == 0, c.leaves);
+        EXPECT_EQ(live_enemies, c.leaves ? 0 : 1);
+        EXPECT_EQ(headless_random_draw_count(), draws);
+        EXPECT_TRUE(objects_of(OBJ_GEM).empty());
+    }
+}
+
+// Leaving takes the children along at once, with no rewards; a missile
+// child is not counted among the live enemies.
+TEST_F(EnemyUpdate, LeavingFreesTheChildrenToo)
+{
+    place(ENEMY, 2, 700, 200);
+    actors.f[A_AGE][ENEMY] = 100;
+    place(10, 2, 10, 10, ENEMY);
+    place(30, 2, 10, 10, ENEMY);
+    place(31, 12, 10, 10, ENEMY);
+    place(40, 2, 300, 200);  // not a child
+    actors.f[A_CHARACTER][ENEMY] = PLAYER;
+    update_enemy(ENEMY);
+    for (int s : {10, ENEMY, 30, 31}) EXPECT_EQ(actors.f[A_TYPE][s], 0) << s;
+    EXPECT_EQ(actors.f[A_TYPE][40], OBJ_ENEMY + 2);
+    EXPECT_EQ(live_enemies, 1);
+    EXPECT_EQ(actors.f[A_SCORE][PLAYER], 0);
+    EXPECT_TRUE(objects_of(OBJ_GEM).empty());
+}
+
+// Children lose their armour with their parent and die at their own next
+// update: later slots in the same pass, earlier ones in the next.
+TEST_F(EnemyUpdate, ChildrenDieWithTheirParentInSlotOrder)
+{
+    place(ENEMY, 2, 300, 200);
+    place(10, 2, 5, 5, ENEMY);
+    place(30, 2, -5, -5, ENEMY);
+    actors.f[A_ARMOUR][ENEMY] = 0;
+    actors.f[A_CHARACTER][ENEMY] = PLAYER;
+    enemy_pass();
+    EXPECT_EQ(actors.f[A_TYPE][ENEMY], 0);
+    EXPECT_EQ(actors.f[A_TYPE][30], 0);
+    EXPECT_EQ(actors.f[A_TYPE][10], OBJ_ENEMY + 2);
+    EXPECT_EQ(actors.f[A_ARMOUR][10], 0);
+    EXPECT_EQ(objects_of(OBJ_GEM).size(), 6u);
+    EXPECT_EQ(live_enemies, 1);
+    enemy_pass();
+    EXPECT_EQ(actors.f[A_TYPE][10], 0);
+    EXPECT_EQ(objects_of(OBJ_GEM).size(), 9u);
+    EXPECT_EQ(live_enemies, 0);
+    // Only the parent was hit by the player.
+    EXPECT_EQ(shoot_down_total, 1);
+}
+
+// A child sits at its offset from the parent, and its velocity moves the
+// offset.
+TEST_F(EnemyUpdate, ChildFollowsItsParent)
+{
+    place(10, 8, 300, 200);
+    place(ENEMY, 8, 10, -20, 10);
+    actors.f[A_VX][ENEMY] = 2;
+    actors.f[A_VY][ENEMY] = 1;
+    update_enemy(10);
+    update_enemy(ENEMY);
+    // This frame's velocity moves the child beyond the offset, and the
+    // offset itself.
+    EXPECT_EQ(actors.f[A_X][ENEMY], 312);
+    EXPECT_EQ(actors.f[A_Y][ENEMY], 181);
+    EXPECT_EQ(actors.f[A_FINE_X][ENEMY], 12);
+    EXPECT_EQ(actors.f[A_FINE_Y][ENEMY], -19);
+    actors.f[A_X][10] = 100;
+    update_enemy(ENEMY);
+    EXPECT_EQ(actors.f[A_X][ENEMY], 114);
+}
+
+// During a time stop an enemy neither ages nor moves, but is drawn and can
+// still be destroyed with its full rewards.
+TEST_F(EnemyUpdate, TimeStopFreezesButStillDestroys)
+{
+    time_stop = 10;
+    place(ENEMY, 8, 300, 200);
+    actors.f[A_VX][ENEMY] = 5;
+    actors.f[A_AGE][ENEMY] = 7;
+    actors.f[A_FLASH][ENEMY] = 20;
+    update_enemy(ENEMY);
+    EXPECT_EQ(actors.f[A_X][ENEMY], 300);
+    EXPECT_EQ(actors.f[A_AGE][ENEMY], 7);
+    EXPECT_EQ(actors.f[A_FLASH][ENEMY], 19);
+
+    actors.f[A_ARMOUR][ENEMY] = 0;
+    actors.f[A_CHARACTER][ENEMY] = PLAYER;
+    update_enemy(ENEMY);
+    EXPECT_EQ(actors.f[A_TYPE][ENEMY], 0);
+    EXPECT_EQ(actors.f[A_SCORE][PLAYER], 10 * 11);
+    EXPECT_EQ(objects_of(OBJ_GEM).size(), 10u);
+}
+
+// Once the phase time is over an enemy drops its parent and speeds up
+// toward the nearer side, falling back to 8 once past 16.
+TEST_F(EnemyUpdate, DriftsSidewaysAfterThePhaseTime)
+{
+    stage_timer = DURATION + 1;
+    place(10, 8, 300, 200);
+    place(ENEMY, 8, 30, 0, 10);
+    int x = 330;
+    int vx = 0;
+    for (int frame = 1; frame <= 18; frame++) {
+        SCOPED_TRACE(frame);
+        update_enemy(ENEMY);
+        // The parent was dropped on the first frame.
+        EXPECT_EQ(actors.f[A_PARENT][ENEMY], 0);
+        if (frame > 1) x += vx;
+        vx += 1;
+        if (vx > 16) vx = 8;
+        EXPECT_EQ(actors.f[A_VX][ENEMY], vx);
+        EXPECT_EQ(actors.f[A_X][ENEMY], x);
+    }
+}
+
+// The boss control ends the phase only as the last enemy, after age 600
+// and while the phase time runs; then a minute of explosions and it goes.
+TEST_F(EnemyUpdate, BossControlEndsThePhaseWhenLastLeft)
+{
+    struct Case {
+        int age, others, timer;
+        bool triggers;
+        int time_left;
+    };
+    const Case cases[] = {
+        {601, 0, 100, true, 96},
+        {601, 0, -200, true, 100},
+        {601, 0, DURATION - 10, true, 1},
+        {600, 0, 100, false, 0},
+        {601, 1, 100, false, 0},
+        {601, 0, DURATION, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "age " << c.age << " others " << c.others << " timer " << c.timer);
+        SetUp();
+        place(ENEMY, 22, 320, 100);
+        live_enemies += c.others;
+        actors.f[A_AGE][ENEMY] = c.age;
+        actors.f[A_AGE][CONTROLLER] = c.timer;
+        headless_call_log_clear();
+        const int draws = headless_random_draw_count();
+        update_enemy(ENEMY);
+        EXPECT_EQ(actors.f[A_COMBO_TIMER][ENEMY], c.triggers ? 2 : 0);
+        EXPECT_EQ(half_speed, c.triggers ? 1 : 0);
+        EXPECT_EQ(time_left, c.time_left);
+        EXPECT_EQ(actors.f[A_AGE][CONTROLLER], c.triggers ? DURATION - 60 : c.timer);
+        EXPECT_EQ(actors_of(OBJ_BOMB_BLAST), c.triggers ? 1 : 0);
+        EXPECT_EQ(headless_random_draw_count() - draws, c.triggers ? 1 + 8 * 2 + 8 * 2 : 0);
+    }
+
+    // Sixty frames of explosions, then it is destroyed without pay.
+    SetUp();
+    place(ENEMY, 22, 320, 100);
+    actors.f[A_AGE][ENEMY] = 601;
+    for (int frame = 1; frame <= 60; frame++) update_enemy(ENEMY);
+    EXPECT_EQ(actors.f[A_COMBO_TIMER][ENEMY], 61);
+    EXPECT_EQ(actors.f[A_ARMOUR][ENEMY], 0);
+    EXPECT_EQ(half_speed, 0);
+    EXPECT_GT(screen_shake, 0);
+    update_enemy(ENEMY);
+    EXPECT_EQ(actors.f[A_TYPE][ENEMY], 0);
+    EXPECT_EQ(actors.f[A_SCORE][PLAYER], 0);
+    EXPECT_EQ(live_enemies, 0);
+}
+
+// Shields pass the damage they take to what they guard and stay at 200.
+TEST_F(EnemyUpdate, ShieldsPassDamageToTheirParent)
+{
+    place(10, 6, 300, 200);
+    actors.f[A_ARMOUR][10] = 1000;
+    place(ENEMY, 35, 0, 0, 10);
+    actors.f[A_ARMOUR][ENEMY] = 150;
+    place(30, 36, 100, 100);  // on its own
+    actors.f[A_ARMOUR][30] = 20;
+    update_enemy(ENEMY);
+    update_enemy(30);
+    EXPECT_EQ(actors.f[A_ARMOUR][10], 950);
+    EXPECT_EQ(actors.f[A_ARMOUR][ENEMY], 200);
+    EXPECT_EQ(actors.f[A_ARMOUR][30], 200);
+}
+
+// Kind 40 calls in beamers from the right edge at five rows in turn.
+TEST_F(EnemyUpdate, CallerSpawnsBeamersAtItsRows)
+{
+    place(ENEMY, 40, 500, 200);
+    std::vector<int> rows;
+    for (int frame = 0; frame < 600; frame++) {
+        update_enemy(ENEMY);
+        for (int s = 0; s < ACTOR_SLOTS; s++) {
+            if (actors.f[A_TYPE][s] != OBJ_ENEMY + 37) continue;
+            EXPECT_EQ(actors.f[A_X][s], 704);
+            EXPECT_EQ(actors.f[A_PARENT][s], 0);
+            rows.push_back(actors.f[A_Y][s]);
+            free_actor(s);
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<int>{64, 352, 144, 432, 272}));
+}
