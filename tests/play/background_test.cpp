@@ -338,7 +338,6 @@ TEST_F(Background, ExplosionEventFrames)
     background_view_y = 0;
     std::vector<int> sparks_at(100, 0);
     std::vector<int> flash_x;
-    int last_objects = 0;
     for (stage_timer = -200; stage_timer < 0; stage_timer++) {
         const int e = stage_timer + 100;
         const int fade = screen_fade;
@@ -375,7 +374,6 @@ TEST_F(Background, ExplosionEventFrames)
             }
         }
         if (e >= 0 && e < 100) sparks_at[e] = count;
-        last_objects += count;
     }
     EXPECT_EQ(sparks_at[0], 0);
     EXPECT_EQ(sparks_at[1], 1);   // only the corner point, the ray points off screen
