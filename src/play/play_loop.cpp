@@ -18,6 +18,7 @@
 #include "play/blasts.h"
 #include "play/enemy_bullets.h"
 #include "play/gems.h"
+#include "play/hud.h"
 #include "play/lasers.h"
 #include "play/particles.h"
 #include "play/phase_level.h"
@@ -347,7 +348,7 @@ FrameEnd run_play_frame(PlayLoop& loop)
     if (!in_play) loop.game_over_frames += 1;
 
     if (!is_undrawn_frame()) {
-        // draw_play_hud() arrives with the in-play display.
+        draw_play_hud();
     }
 
     if (loop.slow_marker > 0) {
