@@ -11,6 +11,7 @@
 #include "play/blasts.h"
 #include "play/enemy_bullets.h"
 #include "play/enemy_draw.h"
+#include "play/enemy_scripts.h"
 #include "play/enemy_spawn.h"
 #include "play/gems.h"
 #include "play/particles.h"
@@ -422,7 +423,7 @@ void update_enemy(int slot)
         f[A_Y][slot] = w.y;
         f[A_VX][slot] = w.vx;
         f[A_VY][slot] = w.vy;
-        // The behaviour script's step arrives with the scripts.
+        if (!run_enemy_script(slot, w.x, w.y, w.contact, w.age, w.script, w.mana)) return;
         f[A_MANA][slot] = w.mana;
         f[A_GEMS][slot] = w.script;
     }
