@@ -465,6 +465,31 @@ TEST(HudInPlay, CountdownsAdvanceOnDrawnFramesOnly)
     settings.frame_rate = FRAME_RATE_60;
 }
 
+// The bonus the tally works out is what the next phase pays.
+TEST(HudInPlay, NextPhasePaysTheTallysAreaBonus)
+{
+    game_fixture::set_up_machine();
+    game_difficulty = settings.difficulty;
+    starting_lives = settings.default_lives;
+    const int slot = spawn_player(0, CHARACTER_KALIX);
+    PlayLoop loop{};
+    ASSERT_TRUE(begin_play(loop));
+    const int dur = actors.f[A_HIT_RADIUS][controller_slot];
+    actors.f[A_AGE][controller_slot] = dur + 100;
+    enemies_spawned = 8;
+    enemies_shot_down = 6;
+    actors.f[A_OWNER][slot] = 9;
+    const int score = actors.f[A_SCORE][slot];
+    const int64_t basic = 75 * phase_level / 10;
+    const int64_t expected = basic * 9 * (175 - 25 * starting_lives) / 100;
+    ASSERT_GT(expected, 0);
+    for (int i = 0; i < 110 && phase == 1; i++) ASSERT_EQ(run_play_frame(loop), FRAME_GO_ON);
+    EXPECT_EQ(phase, 2);
+    EXPECT_EQ(actors.f[A_SCORE][slot] - score, expected);
+    EXPECT_EQ(area_bonus[0], 0);
+    end_play();
+}
+
 // A tally frame with two players, a boss gauge, the ALTERBREAK banner and
 // the bottom bar, drawn with the game's own art.
 TEST_F(Hud, ScreenshotOfATallyFrame)
