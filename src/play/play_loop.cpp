@@ -17,6 +17,7 @@
 #include "play/background.h"
 #include "play/blasts.h"
 #include "play/enemy_bullets.h"
+#include "play/enemy_update.h"
 #include "play/gems.h"
 #include "play/hud.h"
 #include "play/lasers.h"
@@ -107,7 +108,7 @@ void actor_pass()
         const int type = actors.f[A_TYPE][s];
         if (type <= 0) continue;
         if (is_enemy_type(type)) {
-            // update_enemy(s) arrives with the enemy update.
+            update_enemy(s);
             continue;
         }
         switch (type) {
