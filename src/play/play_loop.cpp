@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "play/background.h"
 #include "play/blasts.h"
+#include "play/bomb_attacks.h"
 #include "play/enemy_bullets.h"
 #include "play/enemy_update.h"
 #include "play/gems.h"
@@ -114,7 +115,7 @@ void actor_pass()
         switch (type) {
         case OBJ_THROWN_PROJECTILE: update_thrown_projectile(s); break;
         case OBJ_BARRIER: update_barrier(s); break;
-        case OBJ_BOMB_ATTACK: /* update_bomb_attack(s) arrives with the bomb attacks. */ break;
+        case OBJ_BOMB_ATTACK: update_bomb_attack(s); break;
         case OBJ_BOMB_BLAST: update_bomb_blast(s); break;
         default: break;
         }
