@@ -200,17 +200,19 @@ void draw_alterbreak_banner()
     const int k = field;
     if (k <= 0) return;
     field -= 1;
-    int r = 8 * k % 128;
-    int alpha = std::min((160 - k) * 8, 255);
+    // 64 bits: the field is an ordinary actor field and may hold any value.
+    int64_t r = int64_t{8} * k % 128;
+    int64_t alpha = std::min<int64_t>((160 - int64_t{k}) * 8, 255);
     if (k == 64) play_se(SE_LIFE_UP);
     if (k < 32) alpha = 8 * k;
-    int size = k + 32;
+    int64_t size = int64_t{k} + 32;
     if (size < 100) {
         size = 100;
         r = 0;
     }
-    set_blend(BLEND_ALPHA, alpha);
-    DrawRotaGraph(320, 432, size * 0.01, angle_to_radians(8 * r), graph_of(IMG_ALTERBREAK_BANNER), 1, 0);
+    set_blend(BLEND_ALPHA, clamp_to_int(alpha));
+    DrawRotaGraph(320, 432, static_cast<double>(size) * 0.01, angle_to_radians(static_cast<double>(8 * r)),
+                  graph_of(IMG_ALTERBREAK_BANNER), 1, 0);
 }
 
 }  // namespace
