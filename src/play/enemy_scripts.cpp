@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int RECORD_INTS = 4;
-constexpr int SCRIPT_INTS = ENEMY_SCRIPT_RECORDS * RECORD_INTS;
 // A run stops here even when its records all continue, so bad data cannot
 // hang the frame; the rest follows next frame.
 constexpr int RECORDS_PER_RUN = ENEMY_SCRIPT_RECORDS;
@@ -36,14 +35,6 @@ int wrap(int64_t v) { return static_cast<int>(static_cast<uint32_t>(static_cast<
 
 bool valid_field(int field) { return field >= 0 && field < POOL_FIELDS; }
 bool valid_actor(int slot) { return slot >= 0 && slot < ACTOR_SLOTS; }
-bool valid_position(int64_t p) { return p >= 0 && p < SCRIPT_INTS && p % RECORD_INTS == 0; }
-
-// A jump that would leave the table stops the script instead.
-int jump(int position, int records)
-{
-    const int64_t p = int64_t{position} + int64_t{records} * RECORD_INTS;
-    return valid_position(p) ? static_cast<int>(p) : -1;
-}
 
 bool is_plain_command(int code)
 {
@@ -69,6 +60,8 @@ bool phase_running()
 }
 
 struct Run {
+    const ScriptRecord* table;
+    int records;
     int slot;
     int x, y;
     int contact;
@@ -77,6 +70,18 @@ struct Run {
     int wait;
     bool freed;
 };
+
+bool valid_position(const Run& r, int64_t p)
+{
+    return p >= 0 && p < int64_t{r.records} * RECORD_INTS && p % RECORD_INTS == 0;
+}
+
+// A jump that would leave the table stops the script instead.
+int jump(const Run& r, int records)
+{
+    const int64_t p = int64_t{r.position} + int64_t{records} * RECORD_INTS;
+    return valid_position(r, p) ? static_cast<int>(p) : -1;
+}
 
 // Counts one frame of a timed command; true when it has just completed.
 bool count_frame(Run& r, int frames)
@@ -246,7 +251,7 @@ bool run_record(Run& r)
 {
     auto& f = actors.f;
     const int s = r.slot;
-    const ScriptRecord& rec = enemy_scripts[r.position / RECORD_INTS];
+    const ScriptRecord& rec = r.table[r.position / RECORD_INTS];
     if (rec.op & SC_CONTACT) touch_players(r);
     const int code = rec.op & SC_CODE_MASK;
     if (!is_plain_command(code)) return run_attack(r, rec);
@@ -266,7 +271,7 @@ bool run_record(Run& r)
             r.position += RECORD_INTS;
             return true;
         }
-        r.position = jump(r.position, rec.a3);
+        r.position = jump(r, rec.a3);
         return false;
     case SC_SET_VELOCITY:
         f[A_VX][s] = rec.a1;
@@ -308,7 +313,7 @@ bool run_record(Run& r)
     }
     case SC_SPAWN_CHILD: {
         const int child = spawn_enemy(rec.a1, rec.a2, rec.a3);
-        if (valid_actor(child) && child > 0) f[A_PARENT][child] = s;
+        if (valid_actor(child)) f[A_PARENT][child] = s;
         r.position += RECORD_INTS;
         return true;
     }
@@ -329,7 +334,7 @@ bool run_record(Run& r)
         if (valid_field(rec.a1)) {
             f[rec.a1][s] = wrap(int64_t{f[rec.a1][s]} + 1);
             if (f[rec.a1][s] < rec.a2) {
-                r.position = jump(r.position, rec.a3);
+                r.position = jump(r, rec.a3);
                 return false;
             }
         }
@@ -355,11 +360,17 @@ bool run_record(Run& r)
 
 bool run_enemy_script(int slot, int x, int y, int contact, int age, int& position, int& wait)
 {
-    if (!valid_actor(slot)) return true;
-    Run r{slot, x, y, contact, age, position, wait, false};
+    return run_enemy_script(enemy_scripts, ENEMY_SCRIPT_RECORDS, slot, x, y, contact, age, position, wait);
+}
+
+bool run_enemy_script(const ScriptRecord* table, int records, int slot, int x, int y, int contact, int age,
+                      int& position, int& wait)
+{
+    if (!valid_actor(slot) || table == nullptr) return true;
+    Run r{table, records, slot, x, y, contact, age, position, wait, false};
     for (int n = 0; n < RECORDS_PER_RUN; n++) {
         // Past the table's end, or a script that never began: nothing runs.
-        if (!valid_position(r.position)) break;
+        if (!valid_position(r, r.position)) break;
         const bool more = run_record(r);
         if (r.freed) return false;
         if (!more) break;

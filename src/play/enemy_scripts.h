@@ -10,3 +10,7 @@
 // enemy_scripts) and wait (the timed command's counter) are read and
 // handed back. Returns false when the script freed the enemy.
 bool run_enemy_script(int slot, int x, int y, int contact, int age, int& position, int& wait);
+// The same over any table of records (the built-in one above); positions
+// outside it stop the script.
+bool run_enemy_script(const ScriptRecord* table, int records, int slot, int x, int y, int contact, int age,
+                      int& position, int& wait);
