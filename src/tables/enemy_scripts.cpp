@@ -92,7 +92,9 @@ constexpr int SE_TIME_STOP = 22;
 constexpr int SE_BOMB = 7;
 constexpr int SE_BOMB_ATTACK = 11;
 
-constexpr int FOREVER = 3000;
+// Longer than a phase with its intro and tally: closing waits never run out
+// into the next kind's script.
+constexpr int FOREVER = 10000;
 
 }  // namespace
 
@@ -394,7 +396,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait_fewer(3, 30, 10000),             // until CHATNOIR is alone
     set_field(X, 480, 0),                 // jump to x 480
     wait_fewer(2, 30, 10000),             // until CHATNOIR falls
-    wait(FOREVER),                        // its own code ends the phase
+    wait(3000),                           // its own code ends the phase
     marker(),
     // Kind 23, CHATNOIR: the first boss; attached it cannot fall, alone it
     // restarts the phase timer for its final form.
