@@ -204,7 +204,8 @@ TEST_F(EntryPoint, ModeLoopDispatch) {
   const Case cases[] = {
       // The entry screen counts as a visit; SPECIAL there cancels the game.
       {"NEW GAME", {pressing({RAW_SHOT}), pressing({RAW_SPECIAL}), quit}, 3},
-      {"RESULT", {pressing({RAW_DOWN, RAW_SHOT}), quit}, 2},
+      // The score boards are a visit too; SHOT there leaves them.
+      {"RESULT", {pressing({RAW_DOWN, RAW_SHOT}), pressing({RAW_SHOT}), quit}, 3},
       {"REPLAY", {pressing({RAW_DOWN, RAW_DOWN, RAW_SHOT}), quit}, 2},
       {"CONFIG", {pressing({RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_SHOT}), quit}, 2},
       {"QUIT GAME", {quit}, 1},
