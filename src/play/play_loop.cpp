@@ -12,6 +12,7 @@
 #include "foundation/sound.h"
 #include "foundation/sprite_font.h"
 #include "frontend/entry_select.h"
+#include "frontend/game_result.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
 #include "play/background.h"
@@ -398,7 +399,6 @@ FrameEnd run_play_frame(PlayLoop& loop)
 
 void end_play()
 {
-    // A live game goes on to the result screen, which arrives later.
     if (replay_playing) stop_bgm();
 }
 
@@ -418,5 +418,7 @@ int run_game()
         if (end == FRAME_FADED_OUT) break;
     }
     end_play();
+    // Closing the window there still leaves through the title menu's pump.
+    if (!replay_playing) run_game_result();
     return 0;
 }
