@@ -16,7 +16,6 @@ constexpr ScriptRecord brake_slow(int frames) { return {SC_BRAKE_SLOW, 0, 0, fra
 constexpr ScriptRecord steer() { return {SC_STEER, 0, 0, 0}; }
 constexpr ScriptRecord turn(int speed, int heading, int frames) { return {SC_TURN, speed, heading, frames}; }
 constexpr ScriptRecord spawn_child(int type, int dx, int dy) { return {SC_SPAWN_CHILD, type, dx, dy}; }
-constexpr ScriptRecord spawn(int type, int x, int y) { return {SC_SPAWN, type, x, y}; }
 constexpr ScriptRecord set_field(int field, int value, int random = 0) { return {SC_SET_FIELD, field, value, random}; }
 constexpr ScriptRecord count_jump(int field, int limit, int records) { return {SC_COUNT_JUMP, field, limit, records}; }
 constexpr ScriptRecord add_field(int field, int value, int random = 0) { return {SC_ADD_FIELD, field, value, random}; }
@@ -30,10 +29,8 @@ constexpr ScriptRecord set_shot(int image, int angle, int flags) { return {SC_SE
 constexpr ScriptRecord contact(ScriptRecord r) { return {r.op | SC_CONTACT, r.a1, r.a2, r.a3}; }
 
 constexpr int shot_op(int form, bool aimed) { return SC_ATTACK | form | (aimed ? SC_AIMED : 0); }
-constexpr ScriptRecord single(int speed) { return {shot_op(FORM_SINGLE, false), speed, 0, 0}; }
 constexpr ScriptRecord aimed_single(int speed) { return {shot_op(FORM_SINGLE, true), speed, 0, 0}; }
 // count = PhaseLevel / per + base
-constexpr ScriptRecord stream(int speed, int base, int per) { return {shot_op(FORM_STREAM, false), speed, base, per}; }
 constexpr ScriptRecord aimed_stream(int speed, int base, int per) { return {shot_op(FORM_STREAM, true), speed, base, per}; }
 constexpr ScriptRecord fan(int speed, int count, int step) { return {shot_op(FORM_FAN, false), speed, count, step}; }
 constexpr ScriptRecord aimed_fan(int speed, int count, int step) { return {shot_op(FORM_FAN, true), speed, count, step}; }
@@ -47,7 +44,6 @@ constexpr ScriptRecord missile(int speed) { return {shot_op(FORM_MISSILE, false)
 // Enemy fields the scripts address.
 constexpr int X = 1;
 constexpr int VX = 3;
-constexpr int VY = 4;
 constexpr int ARMOUR = 8;
 constexpr int LIFE = 9;
 constexpr int HIT_RADIUS = 10;
@@ -75,7 +71,6 @@ constexpr int SPIRAL_CW = 11;
 constexpr int SPIRAL_CCW = 12;
 constexpr int STOP_AND_GO = 13;
 constexpr int HALVING = 1;
-constexpr int NO_GRAZE = 0x100;
 
 // Angles: 0 right, 256 down, 512 left, 768 up.
 constexpr int LEFT = 512;
