@@ -57,6 +57,13 @@ void stun(int p)
     if (s > 0 && actors.f[A_LIFE][s] > 0) actors.f[A_STUN][s] = PLAYER_STUN_FRAMES;
 }
 
+// Keeps a player out of reach of enemy weapons for this frame.
+void shield(int p)
+{
+    const int s = player_slots[p];
+    if (s > 0 && actors.f[A_LIFE][s] > 0) actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
+}
+
 struct Seen {
     bool thrown = false, blast = false, shot = false;
 };
@@ -116,6 +123,9 @@ TEST(RecordPlayback, DuetGameToItsEndPlaysBackFromStreamAndFile)
         if (f == 1500) stun(1);
         if (f == 2600) stun(0);
         if (f > 300 && f < 2000 && f % 5 == 0) look(seen);
+        // The bot never dodges: shield it through the first phase so the game
+        // also covers the phase change; enemy fire takes over after that.
+        if (f < 3000) shield(0), shield(1);
         phases_seen = std::max(phases_seen, phase);
     };
     const Script script = [](int f, int pad) {
