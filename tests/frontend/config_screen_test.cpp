@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../foundation/archive_fixture.h"
+#include "../support/call_log.h"
 #include "../support/golden.h"
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
@@ -94,6 +95,8 @@ class ConfigScreen : public ::testing::Test {
     headless_set_input_script([this](int source) {
       if (source != settings.device_types[0]) return 0;
       if (keys_.close_on != 0 && frame_count == keys_.close_on) headless_close_window();
+      // A script that never reaches EXIT must not hang the suite.
+      if (frame_count > 3000) headless_close_window();
       auto it = keys_.at.find(frame_count);
       return it == keys_.at.end() ? 0 : it->second;
     });
@@ -237,6 +240,196 @@ TEST_F(ConfigScreen, SeVolumeTestSoundWaitsEightFrames) {
                  e.compare(e.size() - fire_handle.size(), fire_handle.size(), fire_handle) == 0;
     EXPECT_EQ(applied, 2);
   }
+}
+
+TEST_F(ConfigScreen, LeavingWritesTheRecordAndAppliesScreenOptions) {
+  TempGameDir dir("vk_config_leave");
+  actors.f[0][10] = OBJ_PLAYER;
+  blend_mode_cache = BLEND_ADD;
+  Settings expected = settings;
+  expected.default_lives = 4;
+  expected.frame_control = FRAME_TIMER;
+  expected.colour_mode = COLOUR_16;
+  expected.se_volume = 89;
+  Keys k;
+  k.press({RIGHT, DOWN, DOWN, DOWN, DOWN, RIGHT, DOWN, RIGHT, DOWN, DOWN, DOWN, LEFT});
+  install(k.leave());
+  EXPECT_FALSE(run_config_screen());
+  EXPECT_EQ(restart_requested, 0);
+  EXPECT_EQ(actors.f[0][10], 0);
+  EXPECT_EQ(blend_mode_cache, BLEND_NONE);
+
+  const std::string cfg = TempGameDir::read("vkconfig.cfg");
+  ASSERT_EQ(cfg.size(), 192u);
+  EXPECT_EQ(std::memcmp(cfg.data(), &expected, 192), 0);
+  EXPECT_EQ(std::memcmp(&settings, &expected, 192), 0);
+  // Lives 4 at 0x88, TIMER at 0x98, 16-bit at 0x9c, SE 89 at 0xa8.
+  EXPECT_EQ(cfg.substr(0x88, 4), std::string("\x04\0\0\0", 4));
+  EXPECT_EQ(cfg.substr(0x98, 8), std::string("\x01\0\0\0\x01\0\0\0", 8));
+  EXPECT_EQ(cfg.substr(0xa8, 4), std::string("\x59\0\0\0", 4));
+  EXPECT_EQ(count("SetFlipWaitVSync(0)"), 1);
+  EXPECT_EQ(count("SetScreenMode(640,480,16,-1)"), 1);
+}
+
+TEST_F(ConfigScreen, ScreenOptionsUntouchedUnlessChanged) {
+  TempGameDir dir("vk_config_same");
+  settings.frame_control = FRAME_NONWAIT;
+  settings.colour_mode = COLOUR_16;
+  Keys k;
+  // Frame control and colour mode away and back again.
+  k.press({DOWN, DOWN, DOWN, DOWN, LEFT, RIGHT, DOWN, LEFT, RIGHT});
+  install(k.leave());
+  EXPECT_FALSE(run_config_screen());
+  EXPECT_EQ(count_calls_starting("SetFlipWaitVSync"), 0);
+  EXPECT_EQ(count_calls_starting("SetScreenMode"), 0);
+
+  // Back to VSYNC and 32-bit.
+  Keys back;
+  back.press({DOWN, DOWN, DOWN, DOWN, LEFT, LEFT, DOWN, LEFT});
+  install(back.leave());
+  headless_call_log_clear();
+  EXPECT_FALSE(run_config_screen());
+  EXPECT_EQ(count("SetFlipWaitVSync(1)"), 1);
+  EXPECT_EQ(count("SetScreenMode(640,480,32,-1)"), 1);
+}
+
+TEST_F(ConfigScreen, FullScreenChangeAsksForARestart) {
+  struct Case {
+    std::vector<int> keys;  // on the FLUUSCREEN MODE row, starting as a window
+    bool restart;
+  };
+  const Case cases[] = {{{LEFT}, true}, {{LEFT, RIGHT}, false}, {{RIGHT}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.keys));
+    TempGameDir dir("vk_config_restart");
+    SetUp();
+    Keys k;
+    k.press({DOWN, DOWN});
+    for (int key : c.keys) k.press(key);
+    install(k.leave());
+    EXPECT_EQ(run_config_screen(), c.restart);
+    EXPECT_EQ(restart_requested, c.restart ? 1 : 0);
+    // The file is written before the restart.
+    const std::string cfg = TempGameDir::read("vkconfig.cfg");
+    ASSERT_EQ(cfg.size(), 192u);
+    EXPECT_EQ(cfg[0x90], c.restart ? 0 : 1);
+  }
+}
+
+TEST_F(ConfigScreen, ClosedWindowEndsWithoutWriting) {
+  for (int close_on : {2, 8, 14}) {  // in the fade-in, after a change, in the fade-out
+    SCOPED_TRACE(close_on);
+    TempGameDir dir("vk_config_close");
+    SetUp();
+    Keys k;
+    k.press({DOWN, DOWN, LEFT, X, Z});
+    k.close_on = close_on;
+    install(k);
+    EXPECT_TRUE(run_config_screen());
+    EXPECT_EQ(frame_count, close_on);
+    EXPECT_EQ(restart_requested, 0);
+    EXPECT_FALSE(fs::exists("vkconfig.cfg"));
+  }
+}
+
+TEST(ButtonNumber, OnlyALoneButtonHasANumber) {
+  const std::pair<int, int> cases[] = {
+      {0x10, 1},  {0x20, 2},  {0x40, 3}, {0x80, 4},   {0x100, 5}, {0x200, 6}, {0x800, 7},
+      {0x400, 8}, {0x1000, 9}, {0x2000, 10}, {0, 0},  {0x1, 0},   {0x11, 0},  {0x30, 0},
+      {0x4000, 0}, {-1, 0},
+  };
+  for (auto [raw, number] : cases) EXPECT_EQ(button_number(raw), number) << std::hex << raw;
+}
+
+TEST_F(ConfigScreen, KeyAssignCapturesLoneButtons) {
+  TempGameDir dir("vk_config_keys");
+  Keys k;
+  k.press({UP, UP, Z});  // KEY ASSIGN
+  // Player 1: W on FLIP TURN; Z with an arrow on BOMB stores nothing but
+  // the arrow moves to player 2's column.
+  k.press({DOWN, DOWN, DOWN, 0x800, UP, Z | LEFT});
+  // Player 2: D on SHOT; then DOWN passes the gap to DEFAULT SETTING and on
+  // to EXIT, left with button 1.
+  k.press({UP, UP, 0x200, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, Z});
+  install(k.after_key_assign_fade().leave());
+  EXPECT_FALSE(run_config_screen());
+  ButtonMap p1 = {{0x10, 0x20, 0x40, 0x800, 0x10, 0x1000}};
+  ButtonMap p2 = {{0x200, 0x20, 0x40, 0x800, 0x10, 0x1000}};
+  p1.mask[BUTTON_FLIP] = 0x800;
+  EXPECT_EQ(std::memcmp(&settings.p1_buttons, &p1, sizeof p1), 0);
+  EXPECT_EQ(std::memcmp(&settings.p2_buttons, &p2, sizeof p2), 0);
+  EXPECT_EQ(button_number(settings.p1_buttons.mask[BUTTON_FLIP]), 7);
+  // The new maps reach the file when the configuration screen is left.
+  const std::string cfg = TempGameDir::read("vkconfig.cfg");
+  ASSERT_EQ(cfg.size(), 192u);
+  EXPECT_EQ(std::memcmp(cfg.data() + 0x5c, &p2, sizeof p2), 0);
+  // The map works at once: D now fires for player 2.
+  EXPECT_EQ(map_pad_bits(0x200, 1), GAME_BIT_SHOT);
+  EXPECT_EQ(played(SE_CONFIRM), 3);  // into key assign, out of it, EXIT
+}
+
+TEST_F(ConfigScreen, KeyAssignDefaultSettingRestoresMapsAndDevices) {
+  TempGameDir dir("vk_config_default");
+  settings.p1_device_slot = 3;
+  settings.p2_device_slot = 4;
+  settings.p1_buttons = ButtonMap{{0x10, 0x20, 0x400, 0x400, 0x400, 0x400}};  // the menus still need Z and X
+  settings.p2_buttons = ButtonMap{{0x2000, 0, 0, 0, 0, 0}};
+  Keys k;
+  k.press({UP, UP, Z});
+  // UP wraps to EXIT and passes on to DEFAULT SETTING; button 2 applies it.
+  k.press({UP, UP, X, DOWN, Z});
+  install(k.after_key_assign_fade().leave());
+  run_config_screen();
+  const ButtonMap want = {{0x10, 0x20, 0x40, 0x80, 0x10, 0x1000}};
+  EXPECT_EQ(std::memcmp(&settings.p1_buttons, &want, sizeof want), 0);
+  EXPECT_EQ(std::memcmp(&settings.p2_buttons, &want, sizeof want), 0);
+  EXPECT_EQ(settings.p1_device_slot, 0);
+  EXPECT_EQ(settings.p2_device_slot, 1);
+}
+
+TEST_F(ConfigScreen, KeyAssignClosedWindowEndsBothScreens) {
+  TempGameDir dir("vk_config_keys_close");
+  Keys k;
+  k.press({UP, UP, Z, DOWN, 0x400});
+  k.close_on = 14;
+  install(k);
+  EXPECT_TRUE(run_config_screen());
+  EXPECT_EQ(settings.p1_buttons.mask[BUTTON_SPECIAL], 0x400);  // kept in memory only
+  EXPECT_FALSE(fs::exists("vkconfig.cfg"));
+}
+
+// The screen with the cursor on BGM VOLUME, drawn with the game's own art.
+TEST_F(ConfigScreen, DrawnScreen) {
+  const fs::path data = fs::path(VK_GAME_DIR) / "dat";
+  for (int s = 0; s < SHEET_LOADED_COUNT; ++s)
+    if (!fs::exists(fs::path(VK_GAME_DIR) / sheet_paths[s]))
+      GTEST_SKIP() << "no generated picture archives in " << VK_GAME_DIR << " (build the game_data target)";
+  TempGameDir dir("vk_config_golden");
+  fs::create_directory_symlink(data, "dat");
+  headless_set_no_raster(false);
+  headless_call_log_enable(false);
+  ASSERT_EQ(start_up(), 0);
+  settings.default_lives = 4;
+  settings.frame_control = FRAME_TIMER;
+  settings.bgm_volume = 70;
+  settings.se_volume = 35;
+  Keys k;
+  for (int i = 0; i < CONFIG_BGM_VOLUME; ++i) k.press(DOWN);
+  std::vector<uint32_t> frame;
+  keys_ = k;
+  headless_set_input_script([this, &frame](int source) {
+    if (source != settings.device_types[0]) return 0;
+    // Frame 40 has been presented when frame 41 reads its input.
+    if (frame_count == 41) {
+      frame.assign(headless_presented_frame(), headless_presented_frame() + SCREEN_W * SCREEN_H);
+      headless_close_window();
+    }
+    auto it = keys_.at.find(frame_count);
+    return it == keys_.at.end() ? 0 : it->second;
+  });
+  EXPECT_TRUE(run_config_screen());
+  ASSERT_EQ(frame.size(), size_t(SCREEN_W * SCREEN_H));
+  EXPECT_TRUE(matches_golden("config_screen", frame.data()));
 }
 
 }  // namespace
