@@ -337,4 +337,42 @@ TEST_F(ReplaySelect, ClosedWindowReturnsAtOnce) {
   }
 }
 
+// A page of five replays and an error file, drawn with the game's own art.
+TEST_F(ReplaySelect, DrawnScreen) {
+  const fs::path data = fs::path(VK_GAME_DIR) / "dat";
+  for (int s = 0; s < SHEET_LOADED_COUNT; ++s)
+    if (!fs::exists(fs::path(VK_GAME_DIR) / sheet_paths[s]))
+      GTEST_SKIP() << "no generated picture archives in " << VK_GAME_DIR << " (build the game_data target)";
+  TempGameDir dir("vk_replay_golden");
+  fs::create_directory_symlink(data, "dat");
+  headless_set_no_raster(false);
+  headless_call_log_enable(false);
+  std::fill(std::begin(image_handles), std::end(image_handles), 0);
+  ASSERT_EQ(start_up(), 0);
+  const ScoreEntry shown[] = {
+      {123456780, 1, 0 * 256 + 3, 3 + 16, 0, 120, 30, (0 << 16) | (1 << 8) | 2},
+      {98765430, 11 | (11 << 4), 1 * 256 + 9, 1, 12, 300, 64, (0 << 16) | (2 << 8) | 11},
+      {4500, 7, 2 * 256 + 11, 5 + 16, 3, 20, 8, (0 << 16) | (1 << 8) | 0},
+      {2000000000, 6, 3 * 256 + 21, 2, 100, 999, 99, (0 << 16) | (3 << 8) | 99},
+  };
+  int n = 1;
+  for (const ScoreEntry& e : shown) write_ints(n++, recorded_game(e));
+  write_ints(n++, recorded_game(entry_of(0), 10));
+  Ints no_result = recorded_game(entry_of(0));
+  no_result.resize(no_result.size() - 1 - SCORE_ENTRY_INTS - REPLAY_TRAILING_PAD_INTS);
+  write_ints(n++, no_result);
+  std::vector<uint32_t> frame;
+  headless_set_input_script([&frame](int source) {
+    if (source != settings.device_types[0]) return 0;
+    if (frame_count == 41) {
+      frame.assign(headless_presented_frame(), headless_presented_frame() + SCREEN_W * SCREEN_H);
+      headless_close_window();
+    }
+    return frame_count == 4 ? DOWN : 0;
+  });
+  EXPECT_TRUE(run_replay_select());
+  ASSERT_EQ(frame.size(), size_t(SCREEN_W * SCREEN_H));
+  EXPECT_TRUE(matches_golden("replay_select", frame.data()));
+}
+
 }  // namespace
