@@ -55,6 +55,12 @@ bool replay_stream_full() {
     return !replay_playing && replay_pos >= REPLAY_LAST_FRAME_POS;
 }
 
+void close_replay_frames() {
+    if (replay_playing || replay_pos < 0 || replay_pos >= REPLAY_CAPACITY) return;
+    replay_pos += 1;
+    if (replay_pos > replay_length) replay_length = replay_pos;
+}
+
 void mark_quit_frame() {
     if (!replay_playing) {
         put_replay_int(QUIT_TAG);

@@ -88,6 +88,10 @@ bool replay_quit_reached();
 bool replay_quit_frame();
 // Called by each frame step: a quit mark lasts only for its own frame.
 void note_replay_step();
+// A live game that ended by its game-over fade: the position still points at
+// the last frame's word, so step past it before the result record is put
+// (a quit's tag already moved the position on).
+void close_replay_frames();
 
 // "replay/vkrpy%03d.rpy" for n in 1..999 into out (at least 24 bytes);
 // false for other numbers.

@@ -415,7 +415,10 @@ int run_game()
     while (loop.running) {
         const FrameEnd end = run_play_frame(loop);
         if (end == FRAME_CLOSED) return 1;
-        if (end == FRAME_FADED_OUT) break;
+        if (end == FRAME_FADED_OUT) {
+            close_replay_frames();
+            break;
+        }
     }
     end_play();
     // Closing the window there still leaves through the title menu's pump.

@@ -169,6 +169,26 @@ TEST_F(ReplayStream, QuitGameImageAndItsPlayback) {
     EXPECT_EQ(replay_pos, 199);  // stepped past the tag as the recording did
 }
 
+TEST_F(ReplayStream, GameOverKeepsItsLastFrameWordBeforeTheResult) {
+    put_headers();
+    for (int f = 1; f <= 10; ++f) {
+        headless_set_keys(0x10);
+        advance_frame_input();
+    }
+    const int32_t last_word = replay_buffer[replay_pos];
+    ASSERT_NE(last_word, 0);
+    close_replay_frames();  // the game-over fade ended the game after frame 10
+    put_replay_int(RESULT_TAG);
+    EXPECT_EQ(replay_buffer[108], last_word);
+    EXPECT_EQ(replay_buffer[109], RESULT_TAG);
+
+    // A playback steps nowhere.
+    replay_playing = 1;
+    const int pos = replay_pos;
+    close_replay_frames();
+    EXPECT_EQ(replay_pos, pos);
+}
+
 TEST_F(ReplayStream, PlaybackPastTheEndOfTheLoadedStreamReadsQuit) {
     std::vector<int32_t> ints(120, 0x10);
     ints[0] = REPLAY_MAGIC;
