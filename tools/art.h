@@ -52,5 +52,20 @@ Canvas emblem_picture(int size);
 Canvas title_banner(int w, int h);  // the game's logo
 // A generic craft or creature for the enemy bank, varied by seed and frame.
 Canvas creature(int w, int h, Rgba body, Rgba accent, uint32_t seed, int frame);
+// Enemy pictures drawn to fit how the game turns and places them.
+Canvas pumpkin_body(int w, int h, int frame);
+Canvas pumpkin_lid(int w, int h);
+Canvas rossa_body(int w, int h, int frame);  // facing right
+Canvas rossa_gun(int w, int h, bool body_on_left);
+Canvas missile(int w, int h, int frame);
+Canvas scarabe(int w, int h);
+Canvas beamer(int w, int h, int frame, bool standing);  // facing left
+Canvas charge_glow(int w, int h, int frame);
+Canvas blade_wheel(int w, int h);
+Canvas elysium_hull(int w, int h);
+Canvas elysium_deck(int w, int h);
+Canvas elysium_tower(int w, int h, int frame);
+Canvas elysium_lamp(int w, int h);
+Canvas trail_streak(int w, int h);
 // A standing figure for the player characters' attack pictures.
 Canvas figure(int w, int h, Rgba cloth, Rgba accent, int frame, bool caped);

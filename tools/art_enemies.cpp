@@ -69,7 +69,21 @@ Canvas enemy_picture(int id, const SpriteRect& r) {
     return c;
   }
   if (id == 2052 || id == 2053) return shot_cell(w, h, pal::CRIMSON, id - 2052);
-  if (id == 2055 || id == 2056) return shot_cell(w, h, pal::VIOLET, id - 2055);
+  if (id == 2055 || id == 2056) return charge_glow(w, h, id - 2055);
+  if (id >= 2096 && id <= 2103) return pumpkin_body(w, h, id - 2096);
+  if (id == 2104) return pumpkin_lid(w, h);
+  if (id >= 2118 && id <= 2121) return missile(w, h, id - 2118);
+  if (id == 2136) return blade_wheel(w, h);
+  if (id >= 2150 && id <= 2153) return mirrored(rossa_body(w, h, id - 2150));
+  if (id >= 2155 && id <= 2158) return rossa_body(w, h, id - 2155);
+  if (id == 2154 || id == 2159) return rossa_gun(w, h, id == 2159);
+  if (id >= 2164 && id <= 2169) return beamer(w, h, (id - 2164) % 3, id >= 2167);
+  if (id >= 2170 && id <= 2175) return mirrored(beamer(w, h, (id - 2170) % 3, id >= 2173));
+  if (id == 2182) return scarabe(w, h);
+  if (id == 2194) return elysium_hull(w, h);
+  if (id == 2195) return elysium_deck(w, h);
+  if (id >= 2196 && id <= 2199) return elysium_tower(w, h, id - 2196);
+  if (id == 2200) return elysium_lamp(w, h);
   if (id == 2069 || id == 2070) return shot_cell(w, h, pal::LEAF, id - 2069);
   if (id == 2060 || id == 2075 || id == 2087 || id == 2088)
     return orb(w, h, w * 0.3f, id == 2060 ? pal::CYAN : (id == 2075 ? pal::ICE : pal::WHITE));
@@ -97,12 +111,12 @@ Canvas enemy_picture(int id, const SpriteRect& r) {
     fill_outlined(c, arc, linear(0, 0, 0, static_cast<float>(h), {{0, pal::WHITE}, {1, pal::CYAN}}), 1.2f, pal::INK);
     return c;
   }
-  if (id == 2095) return orb(w, h, 8, with_alpha(pal::VIOLET, 0.8f), 0);
-  if (id == 2104 || id == 2112 || id == 2129 || id == 2136 || id == 2108 || id == 2154 || id == 2159 || id == 2200) {
+  if (id == 2095) return trail_streak(w, h);
+  if (id == 2112 || id == 2129 || id == 2108) {
     Canvas c = make_canvas(w, h);
     float m = w / 2.0f, rr = w / 2.0f - 2;
     std::vector<float> pts;
-    int n = id == 2129 || id == 2136 ? 3 : 4;
+    int n = id == 2129 ? 3 : 4;
     for (int i = 0; i < n * 2; ++i) {
       float a = i * PI / n, q = i % 2 ? rr * 0.35f : rr;
       pts.push_back(m + std::cos(a) * q);

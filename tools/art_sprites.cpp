@@ -141,8 +141,9 @@ Canvas icon_picture(int id, const SpriteRect& r) {
   }
   if (id == 97) {
     Canvas c = make_canvas(w, h);
-    fill(c, round_rect(46, 3, 206, 10, 3), solid(with_alpha(pal::INK, 0.7f)));
-    stroke(c, round_rect(46.5f, 3.5f, 205, 9, 3), 1, solid(pal::MAGENTA));
+    // Open inside: the red bar is drawn first and shows through.
+    stroke(c, round_rect(45.5f, 2.5f, 205, 12, 3), 2.6f, solid(pal::INK));
+    stroke(c, round_rect(45.5f, 2.5f, 205, 12, 3), 1.2f, solid(pal::MAGENTA));
     TextStyle st;
     st.size = 9;
     st.embolden = 0.4f;

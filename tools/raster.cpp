@@ -221,6 +221,18 @@ void glow(Canvas& c, float cx, float cy, float r, Rgba colour, Blend mode) {
     }
 }
 
+void halo(Canvas& c, const Shape& s, float r, Rgba colour, Blend mode) {
+  int x0 = std::max(0, static_cast<int>(std::floor(s.x0 - r)));
+  int y0 = std::max(0, static_cast<int>(std::floor(s.y0 - r)));
+  int x1 = std::min(c.w, static_cast<int>(std::ceil(s.x1 + r)) + 1);
+  int y1 = std::min(c.h, static_cast<int>(std::ceil(s.y1 + r)) + 1);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      float t = 1 - std::max(s.sdf(x + 0.5f, y + 0.5f), 0.0f) / r;
+      if (t > 0) put(c, x, y, colour, t * t, mode);
+    }
+}
+
 void fill_all(Canvas& c, const Paint& p) {
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) put(c, x, y, p.at(x + 0.5f, y + 0.5f), 1, Blend::OVER);

@@ -60,6 +60,8 @@ void fill_outlined(Canvas& c, const Shape& s, const Paint& p, float rim, Rgba ri
 void stroke(Canvas& c, const Shape& s, float width, const Paint& p, Blend mode = Blend::OVER);
 // A soft light falling off as (1 - d / r)^2 from the centre.
 void glow(Canvas& c, float cx, float cy, float r, Rgba colour, Blend mode = Blend::ADD);
+// The same light around a shape: full inside, falling off over r outside.
+void halo(Canvas& c, const Shape& s, float r, Rgba colour, Blend mode = Blend::OVER);
 void fill_all(Canvas& c, const Paint& p);
 // Copies src over dst at (x, y) with alpha compositing.
 void composite(Canvas& dst, const Canvas& src, int x, int y, Blend mode = Blend::OVER);

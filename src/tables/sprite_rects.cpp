@@ -265,7 +265,7 @@ const SpriteRect enemy_rects[ENEMY_RECORDS + 1] = {
     {68, 1548, 64, 64},  // 2092 slash flash
     {996, 1044, 16, 16},  // 2093 spare
     {996, 1064, 16, 16},  // 2094 spare
-    {976, 1544, 32, 32},  // 2095 trail
+    {976, 1544, 32, 16},  // 2095 trail
     {100, 264, 64, 64},  // 2096 KABOCHA, frame 0
     {168, 300, 64, 64},  // 2097 KABOCHA, frame 1
     {236, 300, 64, 64},  // 2098 KABOCHA, frame 2
