@@ -474,13 +474,12 @@ class ScoreBoardShots : public ::testing::Test {
     ShutDownLibrary();
     dir_.reset();
   }
-  // The frame presented before frame `frame + 1` reads its input.
+  // Frame `frame` of the screen, taken when the next frame reads its input
+  // (by frame_count: both menu devices may read the same source).
   static std::vector<uint32_t> shot_of(const std::function<bool()>& screen, int frame) {
     std::vector<uint32_t> out;
-    int reads = 0;
-    headless_set_input_script([&](int source) {
-      if (source != settings.device_types[0]) return 0;
-      if (reads++ == frame) {
+    headless_set_input_script([&](int) {
+      if (frame_count == frame + 1 && out.empty()) {
         out.assign(headless_presented_frame(), headless_presented_frame() + SCREEN_W * SCREEN_H);
         headless_close_window();
       }
@@ -519,7 +518,7 @@ TEST_F(ScoreBoardShots, RecordsDetail) {
   high_scores.total_score_units = 34567;
   high_scores.total_shoot_downs = 98765;
   high_scores.total_gems = 43210;
-  std::vector<uint32_t> frame = shot_of(run_records_detail, 1);
+  std::vector<uint32_t> frame = shot_of(run_records_detail, 2);
   ASSERT_EQ(frame.size(), size_t(SCREEN_W * SCREEN_H));
   EXPECT_TRUE(matches_golden("records", frame.data()));
 }
