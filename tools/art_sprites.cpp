@@ -269,8 +269,11 @@ Canvas large_picture(int id, const SpriteRect& r) {
   if (id >= 1080 && id <= 1087) return spark(w, pal::CYAN, id - 1080, 8);
   if (id == 1054 || id == 1055) {
     Canvas c = make_canvas(w, h);
-    glow(c, w / 2.0f, h / 2.0f, w / 2.0f, with_alpha(pal::GOLD, id == 1054 ? 0.8f : 0.6f), Blend::OVER);
-    fill(c, ellipse(w / 2.0f, h / 2.0f, w / 2.0f - 3, id == 1054 ? 3.0f : 2.5f), solid(pal::WHITE));
+    // Drawn additively at half strength, so the colour has to be strong.
+    Shape core = capsule(5, h / 2.0f, w - 4.0f, h / 2.0f, id == 1054 ? 5.0f : 4.0f);
+    halo(c, core, h / 2.0f - 0.5f, pal::EMBER);
+    halo(c, core, 3, pal::GOLD);
+    fill(c, core, linear(5, 0, w - 4.0f, 0, {{0, pal::GOLD}, {0.5f, pal::WHITE}}));
     return c;
   }
   if (id == 1072 || id == 1094) {
