@@ -206,8 +206,10 @@ TEST_F(EntryPoint, ModeLoopDispatch) {
       {"NEW GAME", {pressing({RAW_SHOT}), pressing({RAW_SPECIAL}), quit}, 3},
       // The score boards are a visit too; SHOT there leaves them.
       {"RESULT", {pressing({RAW_DOWN, RAW_SHOT}), pressing({RAW_SHOT}), quit}, 3},
-      {"REPLAY", {pressing({RAW_DOWN, RAW_DOWN, RAW_SHOT}), quit}, 2},
-      {"CONFIG", {pressing({RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_SHOT}), quit}, 2},
+      // The replay list and the configuration screen are visits; SPECIAL
+      // leaves the list without a replay, SPECIAL and SHOT leave through EXIT.
+      {"REPLAY", {pressing({RAW_DOWN, RAW_DOWN, RAW_SHOT}), pressing({RAW_SPECIAL}), quit}, 3},
+      {"CONFIG", {pressing({RAW_DOWN, RAW_DOWN, RAW_DOWN, RAW_SHOT}), pressing({RAW_SPECIAL, RAW_SHOT}), quit}, 3},
       {"QUIT GAME", {quit}, 1},
       {"closed on the title", {pressing({}, 5)}, 1},
       {"closed on the second title", {pressing({RAW_DOWN, RAW_SHOT}), pressing({}, 3)}, 2},
@@ -215,8 +217,8 @@ TEST_F(EntryPoint, ModeLoopDispatch) {
   headless_set_no_raster(true);
   for (const Case& c : cases) {
     TempGameDir dir("vk_mode_loop");
-    // The pending replay list chooses nothing; a loaded replay would be
-    // played and the list shown again.
+    // The replay list clears the flag and chooses nothing here; a loaded
+    // replay would be played and the list shown again.
     replay_playing = std::string(c.what) == "REPLAY" ? 0 : 1;
     MenuScript script;
     script.visits = c.visits;
