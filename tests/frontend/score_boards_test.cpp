@@ -455,12 +455,10 @@ TEST_F(ScoreBoards, RecordsLeaveOnAnyConfirmKeyAfterARelease) {
 class ScoreBoardShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int s = 0; s < SHEET_LOADED_COUNT; ++s)
-      if (!fs::exists(fs::path(VK_GAME_DIR) / sheet_paths[s]))
-        GTEST_SKIP() << "no generated picture archives in " << VK_GAME_DIR << " (build the game_data target)";
+    if (const std::string why = missing_generated_archives(); !why.empty()) GTEST_SKIP() << why;
     headless_reset();
     dir_ = std::make_unique<TempGameDir>("vk_boards_golden");
-    fs::create_directory_symlink(fs::path(VK_GAME_DIR) / "dat", "dat");
+    link_generated_data();
     headless_set_no_raster(false);
     ASSERT_EQ(start_up(), 0);
     headless_set_clock_step(0);

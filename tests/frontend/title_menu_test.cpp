@@ -197,12 +197,9 @@ TEST_F(TitleMenu, ClosedWindowReturnsAtOnceWithoutSettings) {
 
 // The first frame drawn without any fade box, with the game's own art.
 TEST_F(TitleMenu, FirstFullyFadedInFrame) {
-  const fs::path data = fs::path(VK_GAME_DIR) / "dat";
-  for (int s = 0; s < SHEET_LOADED_COUNT; ++s)
-    if (!fs::exists(fs::path(VK_GAME_DIR) / sheet_paths[s]))
-      GTEST_SKIP() << "no generated picture archives in " << VK_GAME_DIR << " (build the game_data target)";
+  if (const std::string why = missing_generated_archives(); !why.empty()) GTEST_SKIP() << why;
   TempGameDir dir("vk_title_golden");
-  fs::create_directory_symlink(data, "dat");
+  link_generated_data();
   headless_set_no_raster(false);
   headless_call_log_enable(false);
   ASSERT_EQ(start_up(), 0);

@@ -428,13 +428,10 @@ TEST_F(Background, Stage1TintFadeAndFlicker)
 TEST_F(Background, Stage1Screenshot)
 {
     namespace fs = std::filesystem;
-    const fs::path data = fs::path(VK_GAME_DIR) / "dat";
-    for (int s = 0; s < SHEET_LOADED_COUNT; ++s)
-        if (!fs::exists(fs::path(VK_GAME_DIR) / sheet_paths[s]))
-            GTEST_SKIP() << "no generated picture archives in " << VK_GAME_DIR << " (build the game_data target)";
+    if (const std::string why = missing_generated_archives(); !why.empty()) GTEST_SKIP() << why;
     headless_call_log_enable(false);
     TempGameDir dir("vk_background_golden");
-    fs::create_directory_symlink(data, "dat");
+    link_generated_data();
     headless_reset();
     headless_set_no_raster(false);
     ASSERT_EQ(start_up(), 0);

@@ -476,11 +476,9 @@ TEST_F(EnemyDrawKinds, ArmourResetOnlyForKindTenInSlowMotion)
 // A few kinds drawn with the game's own art on a dark field.
 TEST_F(EnemyDrawKinds, ScreenshotOfSeveralKinds)
 {
-    for (int s = 0; s < SHEET_LOADED_COUNT; ++s)
-        if (!fs::exists(fs::path(VK_GAME_DIR) / sheet_paths[s]))
-            GTEST_SKIP() << "no generated picture archives in " << VK_GAME_DIR << " (build the game_data target)";
+    if (const std::string why = missing_generated_archives(); !why.empty()) GTEST_SKIP() << why;
     TempFolder dir("vk_enemy_kinds");
-    fs::create_directory_symlink(fs::path(VK_GAME_DIR) / "dat", "dat");
+    link_generated_data();
     headless_call_log_enable(false);
     std::fill(std::begin(image_handles), std::end(image_handles), 0);
     ASSERT_EQ(StartUpLibrary(), 0);

@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tables/sprite_rects.h"
 
 testing::AssertionResult matches_golden(const std::string& name, const uint32_t* frame) {
   const std::string path = std::string(VK_SOURCE_DIR) + "/tests/data/golden/" + name + ".png";
@@ -35,4 +37,15 @@ testing::AssertionResult matches_golden(const std::string& name, const uint32_t*
                 frame[first] & 0x00FFFFFFu, want[size_t(first)]);
   return testing::AssertionFailure() << name << ": " << diff << " pixels differ, " << where << "; actual frame in "
                                      << actual;
+}
+
+std::string missing_generated_archives() {
+  for (int s = 0; s < SHEET_LOADED_COUNT; ++s)
+    if (!std::filesystem::exists(std::filesystem::path(VK_GAME_DIR) / sheet_paths[s]))
+      return std::string("no generated picture archives in ") + VK_GAME_DIR + " (build the game_data target)";
+  return "";
+}
+
+void link_generated_data() {
+  std::filesystem::create_directory_symlink(std::filesystem::path(VK_GAME_DIR) / "dat", "dat");
 }

@@ -12,3 +12,10 @@
 // working folder (the build folder under ctest), and the message gives the
 // number of differing pixels and the first of them.
 testing::AssertionResult matches_golden(const std::string& name, const uint32_t* frame);
+
+// Why the screenshots cannot use the game's own art: empty when every
+// generated picture archive is there.
+std::string missing_generated_archives();
+
+// Points dat/ in the working folder at the generated data files.
+void link_generated_data();
