@@ -10,6 +10,7 @@
 #include "../foundation/archive_fixture.h"
 #include "../support/call_log.h"
 #include "../support/golden.h"
+#include "screen_fixture.h"
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
 #include "foundation/images.h"
@@ -27,7 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using Log = std::vector<std::string>;
 
-constexpr int FAKE_SE = 9000;   // effect n plays as handle 9000 + n
 constexpr int FAKE_BGM = 8000;  // track t is handle 8000 + t
 
 // Raw pad words; with the default maps Z (0x10) is SHOT, X (0x20) SPECIAL.
@@ -68,27 +68,15 @@ struct Keys {
 class ConfigScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless_reset();
-    headless_set_no_raster(true);
-    settings = Settings{};
-    reset_settings();
+    begin_screen_test();
     settings.window_mode = SCREEN_WINDOW;
-    for (int n = 1; n <= SE_COUNT; ++n) se_handles[n] = FAKE_SE + n;
     std::fill(std::begin(bgm_handles), std::end(bgm_handles), 0);
     for (int t = 0; t < BGM_FILES; ++t) bgm_handles[t] = FAKE_BGM + t;
     current_bgm = BGM_TITLE;
-    input_bits = 0;
     restart_requested = 0;
-    headless_call_log_clear();
-    headless_call_log_enable(true);
   }
   void TearDown() override {
-    headless_call_log_enable(false);
-    headless_set_input_script(nullptr);
-    std::fill(std::begin(se_handles), std::end(se_handles), 0);
-    std::fill(std::begin(bgm_handles), std::end(bgm_handles), 0);
-    std::fill(std::begin(image_handles), std::end(image_handles), 0);
-    ShutDownLibrary();
+    end_screen_test();
   }
   void install(const Keys& keys) {
     keys_ = keys;

@@ -10,6 +10,7 @@
 #include "../foundation/archive_fixture.h"
 #include "../foundation/menu_script.h"
 #include "../support/golden.h"
+#include "screen_fixture.h"
 #include "foundation/game_state.h"
 #include "foundation/high_scores.h"
 #include "foundation/images.h"
@@ -33,7 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 using Log = std::vector<std::string>;
 
-constexpr int FAKE_SE = 9000;
 constexpr int NOW = 100000;
 
 struct Player {
@@ -58,12 +58,9 @@ std::vector<int32_t> ints_of(const ScoreEntry& e) {
 class GameResult : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless_reset();
-    headless_set_no_raster(true);
+    begin_screen_test();
     headless_set_clock(NOW);
     headless_set_clock_step(0);
-    reset_settings();
-    for (int n = 1; n <= SE_COUNT; ++n) se_handles[n] = FAKE_SE + n;
     high_scores = HighScores{};
     high_scores.magic = HIGH_SCORE_MAGIC;
     high_scores.version = HIGH_SCORE_VERSION;
@@ -82,16 +79,9 @@ class GameResult : public ::testing::Test {
     game_difficulty = settings.difficulty;
     run_start_time = NOW;
     game_start_time = NOW;
-    input_bits = 0;
-    headless_call_log_clear();
-    headless_call_log_enable(true);
   }
   void TearDown() override {
-    headless_call_log_enable(false);
-    headless_set_input_script(nullptr);
-    std::fill(std::begin(se_handles), std::end(se_handles), 0);
-    std::fill(std::begin(image_handles), std::end(image_handles), 0);
-    ShutDownLibrary();
+    end_screen_test();
   }
   // Settles the game and closes the window on the first result frame.
   static bool settle_only() {

@@ -14,6 +14,7 @@
 #include "../foundation/archive_fixture.h"
 #include "../support/call_log.h"
 #include "../support/golden.h"
+#include "screen_fixture.h"
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
 #include "foundation/images.h"
@@ -32,7 +33,6 @@ namespace fs = std::filesystem;
 using Log = std::vector<std::string>;
 using Ints = std::vector<int32_t>;
 
-constexpr int FAKE_SE = 9000;
 constexpr int FAKE_IMAGE = 70000;  // ImageId i draws as handle 70000 + i
 
 // Raw pad words with the default maps.
@@ -97,25 +97,14 @@ struct Keys {
 class ReplaySelect : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless_reset();
-    headless_set_no_raster(true);
-    settings = Settings{};
-    reset_settings();
-    for (int n = 1; n <= SE_COUNT; ++n) se_handles[n] = FAKE_SE + n;
+    begin_screen_test();
     for (int i = 0; i < IMAGE_COUNT; ++i) image_handles[i] = FAKE_IMAGE + i;
-    input_bits = 0;
     replay_playing = 0;
-    headless_call_log_clear();
-    headless_call_log_enable(true);
   }
   void TearDown() override {
-    headless_call_log_enable(false);
-    headless_set_input_script(nullptr);
-    std::fill(std::begin(se_handles), std::end(se_handles), 0);
-    std::fill(std::begin(image_handles), std::end(image_handles), 0);
     replay_playing = 0;
     replay_length = 0;
-    ShutDownLibrary();
+    end_screen_test();
   }
   void install(const Keys& keys) {
     keys_ = keys;

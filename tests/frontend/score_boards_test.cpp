@@ -13,6 +13,7 @@
 
 #include "../foundation/archive_fixture.h"
 #include "../support/golden.h"
+#include "screen_fixture.h"
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
 #include "foundation/high_scores.h"
@@ -31,7 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 using Log = std::vector<std::string>;
 
-constexpr int FAKE_SE = 9000;
 constexpr int FAKE_GLYPH = 5000;  // glyph id n draws as handle 5000 + n
 
 enum : int { K_DOWN = 0x1, K_LEFT = 0x2, K_RIGHT = 0x4, K_UP = 0x8, K_SHOT = 0x10, K_SPECIAL = 0x20, K_BOMB = 0x40 };
@@ -114,23 +114,13 @@ void set_list(const std::vector<std::pair<int, int>>& keys_tags) {
 class ScoreBoards : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless_reset();
-    headless_set_no_raster(true);
+    begin_screen_test();
     headless_set_clock_step(0);
-    reset_settings();
-    for (int n = 1; n <= SE_COUNT; ++n) se_handles[n] = FAKE_SE + n;
     for (int i = 0; i < 80; ++i) image_handles[i] = FAKE_GLYPH + i;
     high_scores = HighScores{};
-    input_bits = 0;
-    headless_call_log_clear();
-    headless_call_log_enable(true);
   }
   void TearDown() override {
-    headless_call_log_enable(false);
-    headless_set_input_script(nullptr);
-    std::fill(std::begin(se_handles), std::end(se_handles), 0);
-    std::fill(std::begin(image_handles), std::end(image_handles), 0);
-    ShutDownLibrary();
+    end_screen_test();
   }
   // One entry on every board, its score naming the board.
   static int board_score(int d, int code) { return 1000 * (d + 1) + code; }

@@ -10,6 +10,7 @@
 #include "../foundation/archive_fixture.h"
 #include "../foundation/menu_script.h"
 #include "../support/golden.h"
+#include "screen_fixture.h"
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
 #include "foundation/high_scores.h"
@@ -29,28 +30,16 @@ namespace {
 namespace fs = std::filesystem;
 using Log = std::vector<std::string>;
 
-constexpr int FAKE_SE = 9000;  // effect n plays as handle 9000 + n
 
 class TitleMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    headless_reset();
-    headless_set_no_raster(true);
-    settings = Settings{};
-    reset_settings();
-    for (int n = 1; n <= SE_COUNT; ++n) se_handles[n] = FAKE_SE + n;
+    begin_screen_test();
     std::fill(std::begin(bgm_handles), std::end(bgm_handles), 0);
     current_bgm = BGM_NONE_YET;
-    input_bits = 0;
-    headless_call_log_clear();
-    headless_call_log_enable(true);
   }
   void TearDown() override {
-    headless_call_log_enable(false);
-    headless_set_input_script(nullptr);
-    std::fill(std::begin(se_handles), std::end(se_handles), 0);
-    std::fill(std::begin(image_handles), std::end(image_handles), 0);
-    ShutDownLibrary();
+    end_screen_test();
   }
   static int played(int effect) {
     const Log& log = headless_call_log();
