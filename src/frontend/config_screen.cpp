@@ -9,6 +9,7 @@
 #include "foundation/settings.h"
 #include "foundation/sound.h"
 #include "foundation/sprite_font.h"
+#include "frontend/fade.h"
 #include "platform/platform.h"
 #include "play/pools.h"
 #include "tables/display_strings.h"
@@ -28,11 +29,6 @@ constexpr ButtonMap KEY_ASSIGN_DEFAULTS = {{0x10, 0x20, 0x40, 0x80, 0x10, 0x1000
 // First caption of each switch-like row's values; -1 for rows without.
 constexpr int VALUE_CAPTIONS[CONFIG_ITEM_COUNT] = {
     -1, STR_SWITCH, STR_SWITCH, STR_FRAME_RATE, STR_FRAME_CONTROL, STR_COLOUR_DEPTH, STR_SWITCH, -1, -1, -1, -1};
-
-void draw_black(int alpha) {
-  SetBlendMode(BLEND_ALPHA, alpha);
-  DrawRectangle(0, 0, SCREEN_W, SCREEN_H, colour_black, 1);
-}
 
 void draw_config_value(int e, int y) {
   const int v = get_config_value(e);

@@ -7,6 +7,7 @@
 #include "foundation/settings.h"
 #include "foundation/sound.h"
 #include "foundation/sprite_font.h"
+#include "frontend/fade.h"
 #include "platform/platform.h"
 #include "play/phase_level.h"
 #include "play/play_state.h"
@@ -43,12 +44,6 @@ int character_at(int slot)
 {
     if (slot < 0 || slot >= ACTOR_SLOTS) return 0;
     return actors.f[A_CHARACTER][slot];
-}
-
-void draw_black(int alpha)
-{
-    SetBlendMode(BLEND_ALPHA, alpha);
-    DrawRectangle(0, 0, 640, 480, colour_black, 1);
 }
 
 void join(int p)

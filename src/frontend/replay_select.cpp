@@ -10,6 +10,7 @@
 #include "foundation/replay.h"
 #include "foundation/sound.h"
 #include "foundation/sprite_font.h"
+#include "frontend/fade.h"
 #include "platform/platform.h"
 #include "play/pools.h"
 #include "tables/display_strings.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr int FADE_DONE = 31;
 constexpr int MAX_STYLE_CODE = 11;
 constexpr int DIFFICULTY_COUNT = 4;
-
-void draw_black(int alpha) {
-  SetBlendMode(BLEND_ALPHA, alpha);
-  DrawRectangle(0, 0, SCREEN_W, SCREEN_H, colour_black, 1);
-}
 
 // Style codes and the difficulty come from the file: out-of-range ones
 // draw nothing rather than another picture or text.

@@ -10,6 +10,7 @@
 #include "foundation/settings.h"
 #include "foundation/sound.h"
 #include "foundation/sprite_font.h"
+#include "frontend/fade.h"
 #include "frontend/screens.h"
 #include "platform/platform.h"
 #include "play/play_state.h"
@@ -38,11 +39,6 @@ void clear_scratch() {
 void put_list_entry(int i, const int32_t* entry) {
   std::memcpy(&sort_entries[i * SCORE_ENTRY_INTS], entry, SCORE_ENTRY_INTS * sizeof(int32_t));
   sort_keys[i] = entry[0];
-}
-
-void draw_black(int alpha) {
-  SetBlendMode(BLEND_ALPHA, alpha);
-  DrawRectangle(0, 0, 640, 480, colour_black, 1);
 }
 
 void draw_menu_background() {

@@ -11,6 +11,7 @@
 #include "foundation/settings.h"
 #include "foundation/sound.h"
 #include "foundation/sprite_font.h"
+#include "frontend/fade.h"
 #include "platform/platform.h"
 #include "play/pools.h"
 #include "tables/display_strings.h"
@@ -45,11 +46,6 @@ void draw_title(int cursor) {
     SetBlendMode(BLEND_ALPHA, j == cursor ? 255 : 63);
     draw_text(320 - 8 * j, 272 + 24 * j, display_string(STR_TITLE_ITEMS + j));
   }
-}
-
-void draw_black(int alpha) {
-  SetBlendMode(BLEND_ALPHA, alpha);
-  DrawRectangle(0, 0, 640, 480, colour_black, 1);
 }
 
 int move_title_cursor(int cursor, int pressed) {
