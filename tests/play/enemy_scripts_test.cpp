@@ -21,6 +21,7 @@
 #include "play/pools.h"
 #include "tables/enemy_scripts.h"
 #include "../support/call_log.h"
+#include "stage_world.h"
 
 namespace {
 
@@ -53,17 +54,7 @@ protected:
         live_enemies = 1;
         spawn_serial = SPAWN_SERIAL_START;
         auto& a = actors.f;
-        a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        a[A_HIT_RADIUS][CONTROLLER] = DURATION;
-        a[A_AGE][CONTROLLER] = 100;
-        controller_slot = CONTROLLER;
-        stage_timer = 100;
-        a[A_TYPE][PLAYER] = OBJ_PLAYER;
-        a[A_LIFE][PLAYER] = 3;
-        a[A_X][PLAYER] = 100;
-        a[A_Y][PLAYER] = 240;
-        player_slots[0] = PLAYER;
-        player_slots[1] = 0;
+        place_controller_and_player(CONTROLLER, DURATION, PLAYER, 100, 240);
         a[A_TYPE][ENEMY] = IDLE_TYPE;
         a[A_X][ENEMY] = 400;
         a[A_Y][ENEMY] = 240;
@@ -532,7 +523,9 @@ TEST_F(EnemyScripts, PositionsOutsideTheTableStopTheScriptWithoutReadingPastIt)
         position = c.start;
         for (int i = 0; i < 3; i++) EXPECT_TRUE(run(c.table));
         EXPECT_EQ(position, c.result);
-        if (c.start != 0) EXPECT_EQ(actors.f[MARK][ENEMY], 0);
+        if (c.start != 0) {
+            EXPECT_EQ(actors.f[MARK][ENEMY], 0);
+        }
     }
 }
 
@@ -600,8 +593,12 @@ TEST(EnemyScriptTable, EveryScriptStaysInsideItselfAndEndsInALongWaitOrALeave)
                 EXPECT_GE(r.a1, 0) << i;
                 EXPECT_LT(r.a1, POOL_FIELDS) << i;
             }
-            if (r.op == (SC_ATTACK | FORM_STREAM) || r.op == (SC_ATTACK | SC_AIMED | FORM_STREAM)) EXPECT_NE(r.a3, 0) << i;
-            if (r.op == SC_SET_MUZZLE) EXPECT_GE(r.a3, 0) << i;
+            if (r.op == (SC_ATTACK | FORM_STREAM) || r.op == (SC_ATTACK | SC_AIMED | FORM_STREAM)) {
+                EXPECT_NE(r.a3, 0) << i;
+            }
+            if (r.op == SC_SET_MUZZLE) {
+                EXPECT_GE(r.a3, 0) << i;
+            }
             if (code == SC_COUNT_JUMP || code == SC_BRANCH_FEWER) {
                 const int target = i + r.a3;
                 EXPECT_GE(target, 0) << i;

@@ -22,6 +22,7 @@
 #include "tables/enemy_kinds.h"
 #include "tables/sprite_rects.h"
 #include "../support/call_log.h"
+#include "stage_world.h"
 
 namespace {
 
@@ -55,18 +56,7 @@ protected:
         live_enemies = 0;
         time_left = 0;
         spawn_serial = SPAWN_SERIAL_START;
-        auto& a = actors.f;
-        a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        a[A_HIT_RADIUS][CONTROLLER] = DURATION;
-        a[A_AGE][CONTROLLER] = 100;
-        controller_slot = CONTROLLER;
-        stage_timer = 100;
-        a[A_TYPE][PLAYER] = OBJ_PLAYER;
-        a[A_LIFE][PLAYER] = 3;
-        a[A_X][PLAYER] = 320;
-        a[A_Y][PLAYER] = 400;
-        player_slots[0] = PLAYER;
-        player_slots[1] = 0;
+        place_controller_and_player(CONTROLLER, DURATION, PLAYER, 320, 400);
         SeedRandom(SEED);
         headless_call_log_enable(true);
     }
