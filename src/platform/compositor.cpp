@@ -26,6 +26,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define VK_WIDE_SIMD 1
+#endif
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -39,6 +43,9 @@ int g_param = 255;
 int g_bright_r = 255, g_bright_g = 255, g_bright_b = 255;
 bool g_bilinear = false;
 bool g_no_raster = false;
+#if defined(VK_WIDE_SIMD)
+bool g_wide = __builtin_cpu_supports("avx2");
+#endif
 
 void log_call(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void log_call(const char* fmt, ...) {
@@ -147,11 +154,82 @@ inline __m128i blend4(__m128i d, __m128i s, __m128i bright, __m128i param) {
 }
 #endif
 
+#if defined(VK_WIDE_SIMD)
+// Eight pixels at a time where the processor has AVX2: the same lanes as
+// blend4, twice over, so both paths give the same pixels.
+#define VK_WIDE __attribute__((target("avx2")))
+VK_WIDE inline __m256i mul8y(__m256i x, __m256i v) {
+  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(x, v), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+template <int MODE, bool BRIGHT>
+VK_WIDE inline __m256i blend8(__m256i d, __m256i s, __m256i bright, __m256i param) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
+  if (BRIGHT) lo = mul8y(lo, bright), hi = mul8y(hi, bright);
+  if (MODE != 0) lo = mul8y(lo, param), hi = mul8y(hi, param);
+  __m256i out;
+  if (MODE == 0 || MODE == 1) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i alo = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF));
+    const __m256i ahi = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF));
+    const __m256i dlo = mul8y(_mm256_unpacklo_epi8(d, zero), alo), dhi = mul8y(_mm256_unpackhi_epi8(d, zero), ahi);
+    out = _mm256_packus_epi16(_mm256_add_epi16(lo, dlo), _mm256_add_epi16(hi, dhi));
+  } else if (MODE == 2) {
+    out = _mm256_adds_epu8(d, _mm256_packus_epi16(lo, hi));
+  } else {
+    out = _mm256_subs_epu8(d, _mm256_packus_epi16(lo, hi));
+  }
+  return _mm256_and_si256(out, _mm256_set1_epi32(0x00FFFFFF));
+}
+
+// Blends whole groups of eight; returns how many pixels it did.
+template <int MODE, bool BRIGHT>
+VK_WIDE int span_copy_wide(const SpanJob& j, const Shade& sh) {
+  const uint32_t* s = j.src;
+  uint32_t* d = j.d;
+  const __m256i bright = _mm256_setr_epi16(short(sh.fb), short(sh.fg), short(sh.fr), 255, short(sh.fb), short(sh.fg),
+                                           short(sh.fr), 255, short(sh.fb), short(sh.fg), short(sh.fr), 255,
+                                           short(sh.fb), short(sh.fg), short(sh.fr), 255);
+  const __m256i param = _mm256_set1_epi16(short(sh.fp));
+  const __m256i alpha_mask = _mm256_set1_epi32(int(0xFF000000u)), rgb = _mm256_set1_epi32(0x00FFFFFF);
+  const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+  int i = 0;
+  for (; i + 8 <= j.n; i += 8) {
+    __m256i sv;
+    if (j.dir == 1) {
+      sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    } else {
+      sv = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7)), reverse);
+    }
+    const __m256i alpha = _mm256_and_si256(sv, alpha_mask);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_setzero_si256())) == -1) continue;
+    __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+    if (MODE == 0 && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alpha_mask)) == -1) {
+      if (BRIGHT) {
+        const __m256i zero = _mm256_setzero_si256();
+        sv = _mm256_packus_epi16(mul8y(_mm256_unpacklo_epi8(sv, zero), bright),
+                                 mul8y(_mm256_unpackhi_epi8(sv, zero), bright));
+      }
+      _mm256_storeu_si256(dp, _mm256_and_si256(sv, rgb));
+      continue;
+    }
+    _mm256_storeu_si256(dp, blend8<MODE, BRIGHT>(_mm256_loadu_si256(dp), sv, bright, param));
+  }
+  return i;
+}
+#undef VK_WIDE
+#endif
+
 template <int MODE, bool BRIGHT>
 void span_copy(const SpanJob& j, const Shade& sh) {
   const uint32_t* s = j.src;
   uint32_t* d = j.d;
   int i = 0;
+#if defined(VK_WIDE_SIMD)
+  if (MODE != 4 && g_wide && j.n >= 8) i = span_copy_wide<MODE, BRIGHT>(j, sh);
+#endif
 #if defined(__SSE2__)
   if (MODE != 4) {
     const __m128i bright = _mm_setr_epi16(short(sh.fb), short(sh.fg), short(sh.fr), 255, short(sh.fb), short(sh.fg),
@@ -164,11 +242,16 @@ void span_copy(const SpanJob& j, const Shade& sh) {
       } else {
         sv = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s - i - 3)), 0x1B);
       }
-      // Runs of nothing or (unblended) of solid pixels need no arithmetic.
+      // Runs of nothing need no arithmetic, nor (unblended) solid ones.
       const __m128i alpha = _mm_and_si128(sv, _mm_set1_epi32(int(0xFF000000u)));
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue;
       __m128i* dp = reinterpret_cast<__m128i*>(d + i);
-      if (MODE == 0 && !BRIGHT && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(int(0xFF000000u)))) == 0xFFFF) {
+      if (MODE == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(int(0xFF000000u)))) == 0xFFFF) {
+        // Solid: the destination drops out, only brightness is left.
+        if (BRIGHT) {
+          const __m128i zero = _mm_setzero_si128();
+          sv = _mm_packus_epi16(mul8x(_mm_unpacklo_epi8(sv, zero), bright), mul8x(_mm_unpackhi_epi8(sv, zero), bright));
+        }
         _mm_storeu_si128(dp, _mm_and_si128(sv, _mm_set1_epi32(0x00FFFFFF)));
         continue;
       }
@@ -608,15 +691,17 @@ struct CachedSprite {
   size_t bytes;
   uint64_t last_use;
 };
-// A sprite is kept from its second drawing on; the least recently drawn
-// go first when the cache is full. Drawing once costs no more than
-// sampling directly.
+// A sprite is kept from its fourth drawing on; the least recently drawn
+// go first when the cache is full. Sparks turn and shrink at random, so most
+// of their turns are drawn only a few times: keeping those would cost more
+// than sampling them.
 std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash> g_sprites;
 uint64_t g_use_tick = 0;
 std::unordered_map<SpriteKey, char, SpriteKeyHash> g_seen;
 size_t g_sprite_bytes = 0;
 constexpr size_t SEEN_LIMIT = 1 << 16;
-constexpr size_t SPRITE_CACHE_BYTES = size_t(96) << 20;
+constexpr size_t SPRITE_CACHE_BYTES = size_t(128) << 20;
+constexpr char DRAWS_BEFORE_KEEPING = 3;
 constexpr double SPRITE_CACHE_AREA = 256.0 * 256.0;
 
 uint64_t bits_of(double v) {
@@ -634,7 +719,11 @@ const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale,
     return &it->second;
   }
   if (g_seen.size() >= SEEN_LIMIT) g_seen.clear();
-  if (g_seen.emplace(key, 0).second) return nullptr;
+  char& seen = g_seen[key];
+  if (seen < DRAWS_BEFORE_KEEPING) {
+    ++seen;
+    return nullptr;
+  }
   Affine m{};
   if (!rota_affine(g, 0, 0, scale, cs, sn, turn, &m)) return nullptr;
   CachedSprite c;
@@ -687,6 +776,22 @@ const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale,
 }
 
 }  // namespace
+
+bool platform::wide_blending() {
+#if defined(VK_WIDE_SIMD)
+  return g_wide;
+#else
+  return false;
+#endif
+}
+
+void platform::set_wide_blending(bool on) {
+#if defined(VK_WIDE_SIMD)
+  g_wide = on && __builtin_cpu_supports("avx2");
+#else
+  (void)on;
+#endif
+}
 
 void platform::clear_sprite_cache() {
   g_sprites.clear();

@@ -125,5 +125,9 @@ void blend_pixels(int x, int y, const uint32_t* src, int n);
 // Turned sprites are rendered once and kept; this forgets them (pictures
 // going away, or a benchmark measuring the first drawing).
 void clear_sprite_cache();
+// Whether pictures blend eight pixels at a time (where the processor has
+// AVX2) or four; tests switch it to hold both to the same pixels.
+bool wide_blending();
+void set_wide_blending(bool on);
 
 }  // namespace platform

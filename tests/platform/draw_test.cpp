@@ -537,8 +537,8 @@ TEST_F(DrawTest, ScreenshotsRoundTrip) {
 
 namespace {
 
-// Turned sprites are drawn directly the first time, rendered into the sprite
-// cache the second, copied from it after: all three must give one picture.
+// Turned sprites are drawn directly the first few times, then rendered into
+// the sprite cache and copied from it: every drawing must give one picture.
 TEST_F(DrawTest, CachedTurnedSpritesMatchFreshlySampledOnes) {
   const int arrow = load(32, 32, arrow_pixels());
   const int ball = load(32, 32, ball_pixels());
@@ -561,9 +561,48 @@ TEST_F(DrawTest, CachedTurnedSpritesMatchFreshlySampledOnes) {
     SetDrawBrightness(255, 255, 255);
     return std::vector<uint32_t>(back(), back() + SCREEN_W * SCREEN_H);
   };
-  const std::vector<uint32_t> fresh = scene(), cached = scene(), again = scene();
-  EXPECT_TRUE(fresh == cached);
-  EXPECT_TRUE(fresh == again);
+  const std::vector<uint32_t> fresh = scene();
+  for (int drawing = 2; drawing <= 6; ++drawing) EXPECT_TRUE(scene() == fresh) << "drawing " << drawing;
+}
+
+// Eight-at-a-time blending must give the pixels of four-at-a-time: every
+// mode, with and without brightness, mirrored, over spans of every length.
+TEST_F(DrawTest, WideBlendingGivesTheSamePixels) {
+  if (!platform::wide_blending()) GTEST_SKIP() << "this processor blends four pixels at a time only";
+  // Alpha runs of nothing, solid and in between, so each group takes its path.
+  std::vector<uint32_t> px(45 * 23);
+  uint32_t r = 12345;
+  for (size_t i = 0; i < px.size(); ++i) {
+    r = r * 1103515245u + 12345u;
+    const uint32_t kind = (r >> 28) % 4, c = (r >> 4) & 0xFFFFFF;
+    const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : (r >> 20) & 255;
+    px[i] = a << 24 | c;
+    if (kind == 3 && (i / 9) % 2 == 0) px[i] = 0xFF000000u | KEY;  // keyed holes too
+  }
+  const int pic = load(45, 23, px);
+  auto scene = [&] {
+    backdrop();
+    int i = 0;
+    for (int mode = 0; mode < 4; ++mode)
+      for (int bright = 0; bright < 2; ++bright)
+        for (int w = 1; w <= 45; w += 4, ++i) {
+          SetBlendMode(mode, mode == 0 ? 255 : 200 - 10 * w / 4);
+          SetDrawBrightness(255, bright ? 90 : 255, bright ? 200 : 255);
+          const int x = (i * 53) % 600 - 10, y = (i * 29) % 450 - 5;
+          const int sub = CreateSubGraph(0, 0, w, 23, pic);
+          if (i % 2) DrawMirrorGraph(x, y, sub, 1);
+          else DrawGraph(x, y, sub, i % 3 != 0);
+        }
+    SetDrawBrightness(255, 255, 255);
+    return std::vector<uint32_t>(back(), back() + SCREEN_W * SCREEN_H);
+  };
+  const std::vector<uint32_t> wide = scene();
+  platform::set_wide_blending(false);
+  const std::vector<uint32_t> narrow = scene();
+  platform::set_wide_blending(true);
+  size_t differ = 0;
+  for (size_t k = 0; k < wide.size(); ++k) differ += wide[k] != narrow[k];
+  EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace
