@@ -31,8 +31,10 @@ bool has_track(int track) {
 // Any value from 1 up is OFF.
 bool sound_off() { return settings.play_sound >= SWITCH_OFF; }
 
+// Every track of the table has a volume, also those without a file (stage
+// 2's); only -1, 99 and numbers outside the table keep the last one.
 void choose_bgm(int track) {
-  if (has_track(track)) current_bgm_volume = bgm_base_volume[track] * settings.bgm_volume;
+  if (track >= 0 && track < BGM_SLOTS) current_bgm_volume = bgm_base_volume[track] * settings.bgm_volume;
   current_bgm = track;
 }
 

@@ -128,17 +128,21 @@ TEST_F(Sound, SwitchingTracks) {
   EXPECT_EQ(calls("PlaySoundHandle"), std::vector<std::string>{call("PlaySoundHandle", {bgm_handles[2], 3, 1})});
   EXPECT_EQ(current_bgm_volume, 95 * 80);
 
-  // A track without a file stops the music, plays nothing, keeps the volume.
+  // A track without a file stops the music and plays nothing, but takes
+  // its volume from the table like any other.
   clear();
+  settings.bgm_volume = 50;
   switch_bgm(BGM_STAGE2);
   EXPECT_EQ(calls("StopSoundHandle"), std::vector<std::string>{call("StopSoundHandle", {bgm_handles[2]})});
   EXPECT_TRUE(calls("PlaySoundHandle").empty());
   EXPECT_EQ(current_bgm, 3);
-  EXPECT_EQ(current_bgm_volume, 95 * 80);
+  EXPECT_EQ(current_bgm_volume, 95 * 50);
+  switch_bgm(9);
+  EXPECT_EQ(current_bgm_volume, 90 * 50);
 }
 
 TEST_F(Sound, NoTrackValuesIndexNothing) {
-  for (int t : {-1, 99, 3, 9, 10, INT_MIN, INT_MAX}) {
+  for (int t : {-1, 99, 10, INT_MIN, INT_MAX}) {
     current_bgm = 0;
     PlaySoundHandle(bgm_handles[0], PLAY_LOOP, 1);
     clear();
