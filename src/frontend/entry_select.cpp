@@ -268,14 +268,17 @@ bool run_style_select(int player)
     DeviceWord word{};
     const int slot = player_slots[p];
     const bool has_slot = slot > 0 && slot < ACTOR_SLOTS;
+    bool first_frame = true;
 
     while (exit_counter < FADE_DONE) {
         advance_frame_counter();
         read_device(word, p);
         draw_style_ring(cursor);
         if (exit_counter == 0) {
-            // A new press of LEFT or RIGHT turns the ring by one style.
-            const int fresh = word.current & ~word.previous;
+            // A new press of LEFT or RIGHT turns the ring by one style; a
+            // direction still held from the screen before is not one.
+            const int fresh = first_frame ? 0 : word.current & ~word.previous;
+            first_frame = false;
             if (fresh & GAME_BIT_RIGHT) {
                 cursor += 1;
                 play_se(SE_CURSOR);

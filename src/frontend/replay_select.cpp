@@ -20,7 +20,7 @@ namespace {
 
 constexpr int FADE_DONE = 31;
 constexpr int MAX_STYLE_CODE = 11;
-constexpr int DIFFICULTY_COUNT = 4;
+constexpr int DIFFICULTY_COUNT = 5;  // NOV .. IMP
 
 // Style codes and the difficulty come from the file: out-of-range ones
 // draw nothing rather than another picture or text.
@@ -121,7 +121,9 @@ bool run_replay_select() {
   advance_frame_counter();
 
   while (leave < FADE_DONE) {
-    if (scan_wanted && !no_data) {
+    // Not once a replay is chosen: the scan reads every file of the next
+    // page through the replay buffer that holds the chosen one.
+    if (scan_wanted && !no_data && leave == 0) {
       cursor = 0;
       scan_wanted = false;
       if (!scan_replay_page(page)) {

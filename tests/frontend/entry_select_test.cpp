@@ -158,6 +158,7 @@ TEST_F(Selection, StyleRingConfirmCancelAndClose)
     struct Case { const char* what; Presses presses; bool result; int style; int cursor_after; };
     const Case cases[] = {
         {"SHOT held on entry", {{{2, {RAW_SHOT, 0}}}}, true, 3, 3},
+        {"a direction held on entry turns nothing", {{{2, {RAW_SHOT | RAW_RIGHT, 0}}}}, true, 3, 3},
         {"both held: cancel wins", {{{2, {RAW_SHOT | RAW_SPECIAL, 0}}}}, false, 3, 3},
         {"window closed", {{{3, {RAW_RIGHT, 0}}}, 5}, false, -1, 3},
     };

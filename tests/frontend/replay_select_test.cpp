@@ -214,6 +214,7 @@ TEST_F(ReplaySelect, ChoosingLoadsTheFileForPlayback) {
       {"after the last page the first comes back", {RIGHT, RIGHT, DOWN, Z}, 2},
       {"leaving without a choice", {DOWN, X}, 0},
       {"SHOT and SPECIAL together choose", {Z | X}, 1},
+      {"SHOT with RIGHT plays the entry chosen, not the next page", {Z | RIGHT}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
