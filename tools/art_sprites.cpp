@@ -23,10 +23,17 @@ Canvas panel(int w, int h, Rgba accent, const std::string& name) {
   st.outline = 1;
   Paint p = solid(pal::ICE);
   draw_text(c, name, 6, 12, st, solid(accent));
+  // Labels keep clear of the digit fields the game draws over the panel:
+  // FRICT from x 64 and the phase's gems from x 128, four cells each.
   draw_text(c, "FRICT", 6, 28, st, p);
-  draw_text(c, "GEM", 100, 28, st, p);
-  draw_text(c, "MANA", 176, 25, st, p);
-  draw_text(c, "HEAT", 176, 34, st, p);
+  // A gem in the narrow gap between the two fields stands for "GEM".
+  fill_outlined(c, polygon({121, 18, 126, 24, 121, 30, 116, 24}),
+                linear(116, 18, 126, 30, {{0, pal::WHITE}, {1, pal::CYAN}}), 1, pal::INK);
+  TextStyle small = st;
+  small.size = 7;
+  small.embolden = 0.2f;
+  draw_text(c, "MANA", 199 - text_width("MANA", small), 25, small, p);
+  draw_text(c, "HEAT", 199 - text_width("HEAT", small), 34, small, p);
   // Frames for the bars the game stretches in.
   stroke(c, round_rect(201, 17.5f, 104, 8, 2), 1, solid(with_alpha(pal::ICE, 0.6f)));
   stroke(c, round_rect(201, 27.5f, 104, 6, 2), 1, solid(with_alpha(pal::ICE, 0.4f)));
