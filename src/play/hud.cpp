@@ -226,7 +226,7 @@ void draw_play_hud()
 
     set_blend(BLEND_ALPHA, bottom_bar_alpha());
 
-    const int fps = settings.frame_rate == FRAME_RATE_30 ? measured_fps / 2 : measured_fps;
+    const int fps = is_thirty_fps() ? measured_fps / 2 : measured_fps;
     draw_number(-12, 464, fps, 5);
     DrawGraph(26, 464, graph_of(IMG_FPS_POINT), 1);
 

@@ -80,7 +80,6 @@ bool quit_chord_held(int device)
 }
 
 bool full_screen() { return settings.window_mode < SCREEN_WINDOW; }
-bool thirty_fps() { return settings.frame_rate > FRAME_RATE_60; }
 
 // After a time stop the stage track climbs back to its level, a step a frame.
 void recover_music()
@@ -210,7 +209,7 @@ void run_slow_motion()
     } else if (slow_level > 0) {
         slow_level -= 1;
     }
-    if (slow_level > HALF_SPEED_LEVEL || half_speed) WaitVerticalBlanks(full_screen() && !thirty_fps() ? 2 : 1);
+    if (slow_level > HALF_SPEED_LEVEL || half_speed) WaitVerticalBlanks(full_screen() && !is_thirty_fps() ? 2 : 1);
 }
 
 // false when the window was closed while paused.
@@ -377,7 +376,7 @@ FrameEnd run_play_frame(PlayLoop& loop)
 
     int budget = SLOW_FRAME_BUDGET_MS;
     if (slow_level > HALF_SPEED_LEVEL || half_speed) budget *= 2;
-    if (thirty_fps()) budget *= 2;
+    if (is_thirty_fps()) budget *= 2;
     if (elapsed_ms(now, frame_start_time) > budget) {
         slow_frame_count += 1;
         loop.slow_marker = SLOW_MARKER_ALPHA;

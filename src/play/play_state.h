@@ -52,8 +52,7 @@ extern int misses;
 extern int enemies_shot_down;
 
 // At 30 FPS the odd frames are not drawn: entity updates skip their drawing
-// part, and whatever the game does inside it, on these frames only.
-inline bool is_undrawn_frame()
-{
-    return settings.frame_rate == FRAME_RATE_30 && frame_mod2 == 1;
-}
+// part, and whatever the game does inside it, on these frames only. Any
+// value but 60 FPS counts as 30, as the loop's pacing reads it.
+inline bool is_thirty_fps() { return settings.frame_rate != FRAME_RATE_60; }
+inline bool is_undrawn_frame() { return is_thirty_fps() && frame_mod2 == 1; }

@@ -146,6 +146,7 @@ TEST_F(EnemyDraw, UpdateDrawsOnlyOnDrawnFrames)
         {FRAME_RATE_30, 1, 0, false},
         {FRAME_RATE_60, 0, 5, true},
         {FRAME_RATE_30, 1, 5, false},
+        {2, 1, 0, false},  // a damaged settings value paces and draws as 30 FPS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "rate " << c.frame_rate << " mod2 " << c.mod2 << " stop " << c.stop);

@@ -90,7 +90,9 @@ TEST_F(PlayLoopTest, GameOverFadeEndsTheLoopMidFrame)
         while (end == FRAME_GO_ON && n < 1000) {
             end = run_play_frame(loop);
             n++;
-            if (n == c.end_frame - 1) EXPECT_EQ(screen_fade, -248);
+            if (n == c.end_frame - 1) {
+                EXPECT_EQ(screen_fade, -248);
+            }
         }
         EXPECT_EQ(end, FRAME_FADED_OUT);
         EXPECT_EQ(n, c.end_frame);

@@ -67,7 +67,9 @@ TEST_F(StageFlow, PhasesStartOnTheirFramesWithTheirQuotasAndDurations)
         const int before = phase;
         frame();
         if (phase != before) seen.push_back({phase, frame_count, field(A_LIFE), field(A_HIT_RADIUS)});
-        if (phase == 4 && before == 3) EXPECT_EQ(current_bgm, BGM_PHASE4);
+        if (phase == 4 && before == 3) {
+            EXPECT_EQ(current_bgm, BGM_PHASE4);
+        }
     }
     ASSERT_EQ(seen.size(), 4u);
     for (size_t i = 0; i < 4; i++) {
