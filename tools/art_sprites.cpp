@@ -137,8 +137,8 @@ Canvas icon_picture(int id, const SpriteRect& r) {
     composite(c, heart(20, 16, pal::MAGENTA, false), (w - 20) / 2, (h - 16) / 2);
     return c;
   }
-  if (id == 94) return banner(w, h, "WARNING", pal::CYAN);
-  if (id == 95) return banner(w, h, "ALERT", pal::CRIMSON);
+  if (id == 94) return banner(w, h, "INCOMING", pal::CYAN);
+  if (id == 95) return banner(w, h, "WARNING", pal::CRIMSON);
   if (id == 107) return banner(w, h, "ALTERBREAK", pal::GOLD);
   if (id >= 124 && id <= 128) return banner(w, h, "AREA " + std::to_string(id - 123), pal::VIOLET);
   if (id == 96) {
