@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -514,4 +517,213 @@ TEST_F(EnemyUpdate, CallerSpawnsBeamersAtItsRows)
         }
     }
     EXPECT_EQ(rows, (std::vector<int>{64, 352, 144, 432, 272}));
+}
+
+namespace {
+
+using Spot = std::array<int, 2>;  // x, y
+using Shot = std::array<int, 6>;  // x, y, angle, speed, image, flags
+
+// The four-row wall that kind 52 fires from the right edge.
+std::vector<Shot> wall(int speed, int image, int flags)
+{
+    std::vector<Shot> out;
+    for (int row : {32, 176, 320, 464}) out.push_back({656, row, 512, speed, image, flags});
+    return out;
+}
+
+// Kind 53's pairs of bullets, half a turn apart, for each muzzle x.
+std::vector<Shot> pairs(std::initializer_list<int> xs, int y, int first)
+{
+    std::vector<Shot> out;
+    for (int x : xs) {
+        out.push_back({x, y, first, 384, 820, 0});
+        out.push_back({x, y, first + 512, 384, 820, 0});
+    }
+    return out;
+}
+
+} // namespace
+
+// One frame of each kind that runs its own code. Drawing is skipped (an odd
+// frame at 30 FPS), so whatever spawns and draws here is the own code's.
+TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
+{
+    constexpr int PARENT = 10;
+    struct Case {
+        const char* what;
+        int kind;
+        int x = 300, y = 200, vx = 0, vy = 0, age = 0;
+        int serial = -1;  // -1: as placed
+        int flash = 0, state = 0, level = 11;
+        bool child = false;  // x, y are offsets from a parent at (300, 200)
+        int want_x = 300, want_y = 200, want_vx = 0, want_vy = 0;
+        std::vector<std::pair<int, int>> fields = {};  // field, value afterwards
+        std::vector<Spot> trails = {};
+        std::vector<Shot> shots = {};
+        int flashes = 0;
+        std::vector<Spot> cars = {};  // offsets of the new children
+        int draws = 0;
+        int se = 0;
+    };
+    const Case cases[] = {
+        {.what = "7 slow: level up to its cap", .kind = 7, .vx = 2, .state = 63, .want_x = 302, .want_vx = 2,
+         .fields = {{A_STATE, 64}}},
+        {.what = "7 slow leftward", .kind = 7, .vx = -2, .state = 10, .want_x = 298, .want_vx = -2,
+         .fields = {{A_STATE, 12}}},
+        {.what = "7 fast: level down", .kind = 7, .vx = 3, .state = 10, .want_x = 303, .want_vx = 3,
+         .fields = {{A_STATE, 9}}},
+        {.what = "7 fast: level stays at 0", .kind = 7, .vx = -3, .state = 0, .want_x = 297, .want_vx = -3,
+         .fields = {{A_STATE, 0}}},
+        {.what = "32 quarter turn on, radius 32", .kind = 32, .age = 32, .serial = 101,
+         .fields = {{A_FINE_X, -22}, {A_FINE_Y, 22}}},
+        // sin of the quarter turn at PI_F falls just short of 1.
+        {.what = "32 straight down", .kind = 32, .age = 64, .serial = 100,
+         .fields = {{A_FINE_X, 0}, {A_FINE_Y, 63}}},
+        {.what = "32 radius capped at 112", .kind = 32, .age = 200, .serial = 103,
+         .fields = {{A_FINE_X, -109}, {A_FINE_Y, -21}}},
+        // The trail is left before the recoil moves it.
+        {.what = "39 trail and recoil", .kind = 39, .age = 12, .flash = 16, .want_x = 299,
+         .trails = {{380, 190}}},
+        {.what = "39 neither", .kind = 39, .age = 13, .flash = 15},
+        {.what = "45 front trail", .kind = 45, .age = 6, .trails = {{380, 192}}},
+        {.what = "45 rear trail while young", .kind = 45, .age = 57, .trails = {{348, 190}}},
+        {.what = "45 no rear trail from 60", .kind = 45, .age = 63},
+        {.what = "46 calls the next car", .kind = 46, .x = 100, .age = 24, .want_x = 100, .cars = {{-128, 0}}},
+        {.what = "46 at x 0", .kind = 46, .x = 0, .age = 24, .want_x = 0},
+        {.what = "46 after age 24", .kind = 46, .x = 100, .age = 25, .want_x = 100},
+        // Angle, both offsets of the small flash, the beam's image.
+        {.what = "49 age 0", .kind = 49, .age = 0, .flashes = 2, .draws = 4},
+        {.what = "49 age 3", .kind = 49, .age = 3, .flashes = 1, .draws = 2, .se = SE_BLAST},
+        {.what = "49 done at 120", .kind = 49, .age = 120},
+        {.what = "50 even serial, age 0", .kind = 50, .age = 0, .serial = 100, .want_x = 364},
+        // cos of the half turn at PI_F is just above -1.
+        {.what = "50 odd serial, age 0", .kind = 50, .age = 0, .serial = 101, .want_x = 237},
+        {.what = "50 even serial, age 16", .kind = 50, .age = 16, .serial = 100, .want_x = 345, .want_y = 155},
+        {.what = "50 odd serial, age 16", .kind = 50, .age = 16, .serial = 101, .want_x = 255, .want_y = 245},
+        {.what = "51 appears", .kind = 51, .age = 0, .flashes = 1},
+        {.what = "51 waits", .kind = 51, .age = 30},
+        // The player is straight below: angle_to gives 255; speed 3 * (11/4 + 1).
+        {.what = "51 dives at the player", .kind = 51, .x = 320, .y = 100, .age = 60, .want_x = 320,
+         .want_y = 108, .want_vy = 8, .fields = {{A_FINE_X, 255}}, .se = SE_FLIP},
+        {.what = "52 grazeable wall", .kind = 52, .age = 0, .shots = wall(1376, 848, 0)},
+        {.what = "52 ungrazeable wall", .kind = 52, .age = 4, .shots = wall(1376, 848, BULLET_NO_GRAZE)},
+        {.what = "52 last wall of the burst", .kind = 52, .age = 32, .shots = wall(1376, 848, 0)},
+        {.what = "52 burst over", .kind = 52, .age = 36},
+        {.what = "52 between walls", .kind = 52, .age = 2},
+        {.what = "52 third burst's image", .kind = 52, .age = 132, .shots = wall(1376, 856, BULLET_NO_GRAZE)},
+        {.what = "52 level 1 burst", .kind = 52, .age = 12, .level = 1, .shots = wall(1056, 848, BULLET_NO_GRAZE)},
+        {.what = "52 level 1 burst over", .kind = 52, .age = 16, .level = 1},
+        {.what = "53 two muzzles", .kind = 53, .x = 500, .age = 0, .want_x = 500,
+         .shots = pairs({380, 140}, 216, 768)},
+        {.what = "53 turning with age", .kind = 53, .x = 500, .age = 8, .want_x = 500,
+         .shots = pairs({380, 140}, 216, 784)},
+        {.what = "53 next cycle", .kind = 53, .x = 500, .age = 96, .want_x = 500,
+         .shots = pairs({380, 140}, 216, 960)},
+        {.what = "53 pause", .kind = 53, .x = 500, .age = 64, .want_x = 500},
+        {.what = "53 last muzzle at -63", .kind = 53, .x = 57, .age = 0, .want_x = 57,
+         .shots = pairs({-63}, 216, 768)},
+        {.what = "53 low level", .kind = 53, .x = 500, .age = 0, .level = 5, .want_x = 500},
+        {.what = "53 moving", .kind = 53, .x = 500, .vx = 1, .age = 0, .want_x = 501, .want_vx = 1},
+        // Odd radius: the half is taken after the product.
+        {.what = "55 circling", .kind = 55, .age = 7, .want_x = 309, .want_y = 209},
+        {.what = "55 radius capped at 200", .kind = 55, .age = 75, .want_x = 319, .want_y = 4},
+        {.what = "55 moving", .kind = 55, .vx = 2, .age = 7, .want_x = 302, .want_vx = 2},
+        {.what = "56 leaves its parent past 520", .kind = 56, .x = 221, .y = -50, .child = true, .want_x = 521,
+         .want_y = 150, .fields = {{A_PARENT, 0}}},
+        {.what = "56 stays at 520", .kind = 56, .x = 220, .y = -50, .child = true, .want_x = 520, .want_y = 150,
+         .fields = {{A_PARENT, PARENT}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        settings.frame_rate = FRAME_RATE_30;
+        frame_mod2 = 1;
+        phase_level = c.level;
+        if (c.child) place(PARENT, 8, 300, 200);
+        place(ENEMY, c.kind, c.x, c.y, c.child ? PARENT : 0);
+        auto& a = actors.f;
+        a[A_VX][ENEMY] = c.vx;
+        a[A_VY][ENEMY] = c.vy;
+        a[A_AGE][ENEMY] = c.age;
+        a[A_FLASH][ENEMY] = c.flash;
+        a[A_STATE][ENEMY] = c.state;
+        if (c.serial >= 0) a[A_SERIAL][ENEMY] = c.serial;
+        headless_call_log_clear();
+        const int draws = headless_random_draw_count();
+        update_enemy(ENEMY);
+
+        ASSERT_EQ(a[A_TYPE][ENEMY], OBJ_ENEMY + c.kind);
+        EXPECT_EQ(a[A_AGE][ENEMY], c.age + 1);
+        EXPECT_EQ(a[A_X][ENEMY], c.want_x);
+        EXPECT_EQ(a[A_Y][ENEMY], c.want_y);
+        EXPECT_EQ(a[A_VX][ENEMY], c.want_vx);
+        EXPECT_EQ(a[A_VY][ENEMY], c.want_vy);
+        for (const auto& [field, value] : c.fields) EXPECT_EQ(a[field][ENEMY], value) << "field " << field;
+        EXPECT_EQ(headless_random_draw_count() - draws, c.draws);
+        if (c.se != 0) {
+            EXPECT_TRUE(played(c.se));
+        }
+        EXPECT_EQ(count_calls_starting("PlaySoundHandle("), c.se != 0 ? 1 : 0);
+
+        std::vector<Spot> trails;
+        for (int s = 0; s < BACKDROP_SLOTS; s++)
+            if (backdrops.f[D_TYPE][s] == OBJ_TRAIL) trails.push_back({backdrops.f[D_X][s], backdrops.f[D_Y][s]});
+        std::vector<Shot> shots;
+        for (int s = 0; s < BULLET_SLOTS; s++) {
+            if (bullets.f[B_TYPE][s] == 0) continue;
+            const auto& b = bullets.f;
+            shots.push_back({b[B_X][s], b[B_Y][s], b[B_ANGLE][s], b[B_SPEED][s], b[B_IMAGE][s], b[B_FLAGS][s]});
+            EXPECT_EQ(b[B_OWNER][s], ENEMY);
+        }
+        std::vector<Spot> cars;
+        int other_enemies = 0;
+        for (int s = 0; s < ACTOR_SLOTS; s++) {
+            if (s == ENEMY || s == PARENT || a[A_TYPE][s] == 0 || !is_enemy_type(a[A_TYPE][s])) continue;
+            other_enemies += 1;
+            if (a[A_PARENT][s] != ENEMY) continue;
+            EXPECT_EQ(a[A_TYPE][s], OBJ_ENEMY + c.kind);
+            cars.push_back({a[A_FINE_X][s], a[A_FINE_Y][s]});
+        }
+        std::vector<Spot> want_trails = c.trails;
+        std::vector<Shot> want_shots = c.shots;
+        std::sort(trails.begin(), trails.end());
+        std::sort(want_trails.begin(), want_trails.end());
+        std::sort(shots.begin(), shots.end());
+        std::sort(want_shots.begin(), want_shots.end());
+        EXPECT_EQ(trails, want_trails);
+        EXPECT_EQ(shots, want_shots);
+        EXPECT_EQ(objects_of(OBJ_FLASH).size(), static_cast<size_t>(c.flashes));
+        EXPECT_EQ(cars, c.cars);
+        EXPECT_EQ(other_enemies, static_cast<int>(c.cars.size()));
+    }
+
+    // Kind 49's draws in their order: the beam angle, the small flash's y
+    // offset before its x, then the beam flash's image.
+    SetUp();
+    settings.frame_rate = FRAME_RATE_30;
+    frame_mod2 = 1;
+    place(ENEMY, 49, 300, 200);
+    update_enemy(ENEMY);
+    SeedRandom(SEED);
+    const int r = GetRandomUpTo(1024);
+    const int dy = GetRandomUpTo(64);
+    const int dx = GetRandomUpTo(64);
+    const int beam_image = GetRandomUpTo(7) + 2096;
+    const std::vector<int> small = objects_of(OBJ_FLASH, 2055);
+    const std::vector<int> beam = objects_of(OBJ_FLASH, beam_image);
+    ASSERT_EQ(small.size(), 1u);
+    ASSERT_EQ(beam.size(), 1u);
+    const auto& o = objects.f;
+    EXPECT_EQ(o[O_X][small[0]], 300 + dx - 32);
+    EXPECT_EQ(o[O_Y][small[0]], 200 + dy - 32);
+    EXPECT_EQ(o[O_ANGLE][small[0]], r);
+    EXPECT_EQ(o[O_SPEED][small[0]], 0);
+    EXPECT_EQ(o[O_POWER][small[0]], 100);
+    EXPECT_EQ(o[O_X][beam[0]], 300 + static_cast<int>(std::cos(r * PI_F / 512) * 320));
+    EXPECT_EQ(o[O_Y][beam[0]], 200 + static_cast<int>(std::sin(r * PI_F / 512) * 320));
+    EXPECT_EQ(o[O_ANGLE][beam[0]], r + 512);
+    EXPECT_EQ(o[O_SPEED][beam[0]], 3000);
+    EXPECT_EQ(o[O_POWER][beam[0]], 300);
+    EXPECT_EQ(o[O_OWNER][beam[0]], -10);
 }
