@@ -23,10 +23,11 @@ Canvas panel(int w, int h, Rgba accent, const std::string& name) {
   st.outline = 1;
   Paint p = solid(pal::ICE);
   draw_text(c, name, 6, 12, st, solid(accent));
-  // Labels keep clear of the digit fields the game draws over the panel:
-  // FRICT from x 64 and the phase's gems from x 128, four cells each.
-  draw_text(c, "FRICT", 6, 28, st, p);
-  // A gem in the narrow gap between the two fields stands for "GEM".
+  // Labels keep clear of the digit fields the game draws over the panel
+  // (FRICT from x 64 and the phase's gems from x 128, four cells each) and
+  // sit just before their field, as the numbers are right-aligned.
+  draw_text(c, "FRICT", 61 - text_width("FRICT", st), 28, st, p);
+  // A gem in the narrow gap before the gem field stands for "GEM".
   fill_outlined(c, polygon({121, 18, 126, 24, 121, 30, 116, 24}),
                 linear(116, 18, 126, 30, {{0, pal::WHITE}, {1, pal::CYAN}}), 1, pal::INK);
   TextStyle small = st;
