@@ -36,7 +36,10 @@ void write_wav(const fs::path& path) {
 
 std::string call(const char* name, std::vector<int> args) {
   std::string s = std::string(name) + "(";
-  for (size_t i = 0; i < args.size(); ++i) s += (i ? "," : "") + std::to_string(args[i]);
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i) s += ',';
+    s += std::to_string(args[i]);
+  }
   return s + ")";
 }
 

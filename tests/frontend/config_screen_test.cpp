@@ -221,7 +221,7 @@ TEST_F(ConfigScreen, SeVolumeTestSoundWaitsEightFrames) {
     EXPECT_EQ(settings.se_volume, 52);
     EXPECT_EQ(played(SE_FIRE), c.tests);
     // The volumes are applied on each press, the test sound only after the cooldown.
-    const std::string fire_handle = "," + std::to_string(FAKE_SE + SE_FIRE) + ")";
+    const std::string fire_handle = std::string(",").append(std::to_string(FAKE_SE + SE_FIRE)).append(")");
     int applied = 0;
     for (const std::string& e : headless_call_log())
       applied += e.rfind("SetSoundVolume(", 0) == 0 && e.size() > fire_handle.size() &&

@@ -57,7 +57,7 @@ std::vector<uint8_t> png_header_only(uint32_t w, uint32_t h) {
   std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   const uint8_t ihdr[13] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
                             uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h), 8, 6, 0, 0, 0};
-  b.insert(b.end(), ihdr, ihdr + 13);
+  for (uint8_t v : ihdr) b.push_back(v);
   const uint32_t crc = uint32_t(crc32(crc32(0, b.data() + 12, 4), ihdr, 13));
   for (int s = 24; s >= 0; s -= 8) b.push_back(uint8_t(crc >> s));
   return b;

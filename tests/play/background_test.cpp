@@ -306,8 +306,7 @@ TEST_F(Background, ParticleMovesAnimatesAndLeavesOnlyWhenOldAndOutside)
         char want[96];
         std::snprintf(want, sizeof want, "DrawRotaGraph(%d,250,", -100 + t + 1);
         EXPECT_EQ(rota[0].rfind(want, 0), 0u) << rota[0];
-        std::string handle = ",";  // appended: g++ 12 warns falsely on "," + string
-        handle += std::to_string(HANDLE_BASE + 500 + (t / 8) % 3) + ",1,0)";
+        const std::string handle = std::string(",").append(std::to_string(HANDLE_BASE + 500 + (t / 8) % 3)).append(",1,0)");
         EXPECT_NE(rota[0].find(handle), std::string::npos) << rota[0];
     }
     // Now 65 frames old at x -35: the next update frees it.
