@@ -16,8 +16,11 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "foundation/images.h"
 #include "play/blasts.h"
 #include "play/player_shots.h"
+#include "../support/golden.h"
+#include "../support/temp_folder.h"
 
 using namespace game_fixture;
 
@@ -254,4 +257,26 @@ TEST(ReplayFixtures, PlayBackToTheirRecordedHashes)
         EXPECT_EQ(r.frames, want.frames);
         EXPECT_EQ(r.final_hash, want.hash);
     }
+}
+
+// One frame of the duet fixture as a player sees it: both characters and
+// their panels, enemies, bullets, shots and sparks over the stage, drawn
+// with the generated pictures through the whole play loop.
+TEST(ReplayFixtures, ScreenshotOfABusyDuetFrame)
+{
+    if (const std::string why = missing_generated_archives(); !why.empty()) GTEST_SKIP() << why;
+    TempFolder dir("vk_duet_frame");
+    link_generated_data();
+    const std::string path = fixture_dir() + "duet_quit.rpy";
+    ASSERT_GT(load_replay_file(path.c_str()), REPLAY_FIRST_FRAME_POS);
+    // Pixels only for the last frame: the game runs the same without them,
+    // and each frame covers the whole screen.
+    const auto last_frame_drawn = [](int frame) { headless_set_no_raster(frame < 1500); };
+    const GameRun r = play_back(1500, last_frame_drawn, [] {
+        std::fill(std::begin(image_handles), std::end(image_handles), 0);
+        load_images();
+    });
+    ASSERT_EQ(r.frames, 1500);
+    EXPECT_TRUE(matches_golden("play_duet", headless_presented_frame()));
+    headless_set_no_raster(true);
 }
