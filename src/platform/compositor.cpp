@@ -75,6 +75,25 @@ inline uint32_t mul4(uint32_t p, uint32_t v) {
   return rb | ag;
 }
 
+// Channel by channel, clamped to 0..255, as the vector paths' saturating
+// adds and subtracts do: a carry or borrow never reaches the next channel.
+inline uint32_t add_clamped(uint32_t x, uint32_t y) {
+  uint32_t out = 0;
+  for (int at = 0; at < 24; at += 8) {
+    const uint32_t v = ((x >> at) & 255) + ((y >> at) & 255);
+    out |= (v > 255 ? 255 : v) << at;
+  }
+  return out;
+}
+inline uint32_t sub_clamped(uint32_t x, uint32_t y) {
+  uint32_t out = 0;
+  for (int at = 0; at < 24; at += 8) {
+    const uint32_t a = (x >> at) & 255, b = (y >> at) & 255;
+    out |= (a > b ? a - b : 0) << at;
+  }
+  return out;
+}
+
 struct Shade {
   uint32_t fp;          // blend parameter 0..255
   uint32_t fr, fg, fb;  // brightness 0..255
@@ -101,15 +120,9 @@ inline void blend_px(uint32_t* d, uint32_t s, const Shade& sh) {
     }
     *d = (s + mul4(*d, 255 - a)) & 0x00FFFFFFu;
   } else if (MODE == 2) {
-    const uint32_t x = *d, y = mul4(s & 0x00FFFFFFu, sh.fp);
-    const uint32_t sum = x + y;
-    const uint32_t carry = (sum ^ x ^ y) & 0x01010100u;
-    *d = ((sum - carry) | ((carry >> 8) * 255)) & 0x00FFFFFFu;
+    *d = add_clamped(*d, mul4(s & 0x00FFFFFFu, sh.fp));
   } else {
-    const uint32_t x = *d, y = mul4(s & 0x00FFFFFFu, sh.fp);
-    const uint32_t diff = x - y;
-    const uint32_t borrow = (diff ^ x ^ y) & 0x01010100u;
-    *d = ((diff + borrow) & ~((borrow >> 8) * 255)) & 0x00FFFFFFu;
+    *d = sub_clamped(*d, mul4(s & 0x00FFFFFFu, sh.fp));
   }
 }
 

@@ -160,6 +160,27 @@ TEST_F(DrawTest, BlendArithmeticAtTheLimits) {
     DrawGraph(0, 0, c.pic, 1);
     EXPECT_EQ(at(0, 0), c.want);
   }
+  // A channel that saturates never carries into or borrows from its
+  // neighbour, whether a pixel is blended alone or four or eight at a time.
+  struct Chain {
+    int mode;
+    uint32_t src, dst, want;
+  } chains[] = {
+      {2, 0xFF1E1D1Du, 0x6FE2FF, 0x8DFFFF},  // blue and green both overflow
+      {2, 0xFF010101u, 0x00FFFF, 0x01FFFF},
+      {3, 0xFF000010u, 0x100005, 0x100000},  // blue borrows, green is equal
+      {3, 0xFF010101u, 0x010000, 0x000000},
+  };
+  for (const Chain& c : chains) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " over " << std::hex << c.dst);
+    const int one = load(1, 1, {c.src});
+    const int row = load(13, 1, std::vector<uint32_t>(13, c.src));
+    SetBlendMode(c.mode, 255);
+    for (int x = 0; x < 14; ++x) back()[x] = c.dst;
+    DrawGraph(0, 0, one, 1);
+    DrawGraph(1, 0, row, 1);
+    for (int x = 0; x < 14; ++x) EXPECT_EQ(at(x, 0), c.want) << "pixel " << x;
+  }
   // Half opacity of white over black lands in the middle, alike per channel.
   back()[0] = 0;
   SetBlendMode(1, 128);
