@@ -588,9 +588,9 @@ TEST_F(DrawTest, CachedTurnedSpritesMatchFreshlySampledOnes) {
 
 // Eight-at-a-time blending must give the pixels of four-at-a-time: every
 // mode, with and without brightness, mirrored, over spans of every length.
-TEST_F(DrawTest, WideBlendingGivesTheSamePixels) {
-  if (!platform::wide_blending()) GTEST_SKIP() << "this processor blends four pixels at a time only";
-  // Alpha runs of nothing, solid and in between, so each group takes its path.
+// 45 x 23 of random colours in alpha runs of nothing, solid and in between,
+// so each group of pixels takes its own path; keyed holes too.
+std::vector<uint32_t> speckled_pixels() {
   std::vector<uint32_t> px(45 * 23);
   uint32_t r = 12345;
   for (size_t i = 0; i < px.size(); ++i) {
@@ -598,9 +598,14 @@ TEST_F(DrawTest, WideBlendingGivesTheSamePixels) {
     const uint32_t kind = (r >> 28) % 4, c = (r >> 4) & 0xFFFFFF;
     const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : (r >> 20) & 255;
     px[i] = a << 24 | c;
-    if (kind == 3 && (i / 9) % 2 == 0) px[i] = 0xFF000000u | KEY;  // keyed holes too
+    if (kind == 3 && (i / 9) % 2 == 0) px[i] = 0xFF000000u | KEY;
   }
-  const int pic = load(45, 23, px);
+  return px;
+}
+
+TEST_F(DrawTest, WideBlendingGivesTheSamePixels) {
+  if (!platform::wide_blending()) GTEST_SKIP() << "this processor blends four pixels at a time only";
+  const int pic = load(45, 23, speckled_pixels());
   auto scene = [&] {
     backdrop();
     int i = 0;
@@ -624,6 +629,38 @@ TEST_F(DrawTest, WideBlendingGivesTheSamePixels) {
   size_t differ = 0;
   for (size_t k = 0; k < wide.size(); ++k) differ += wide[k] != narrow[k];
   EXPECT_EQ(differ, 0u);
+}
+
+// A picture blended a column at a time (each pixel on its own) gives the
+// pixels of the whole picture blended in groups: every mode and parameter,
+// with and without brightness, over black, white, grey and colour ramps.
+TEST_F(DrawTest, BlendingPixelByPixelGivesTheSamePixels) {
+  const int pic = load(45, 23, speckled_pixels());
+  const int modes[][2] = {{0, 255}, {1, 255}, {1, 140}, {2, 255}, {2, 90}, {3, 255}, {3, 170}};
+  for (const auto& m : modes)
+    for (int bright = 0; bright < 2; ++bright) {
+      SCOPED_TRACE(testing::Message() << "mode " << m[0] << " param " << m[1] << " bright " << bright);
+      auto scene = [&](bool by_column) {
+        backdrop();
+        SetBlendMode(m[0], m[1]);
+        SetDrawBrightness(bright ? 230 : 255, bright ? 90 : 255, bright ? 200 : 255);
+        for (int y = -5; y < SCREEN_H; y += 60)
+          for (int x = -7 + y % 11; x < SCREEN_W; x += 160) {
+            if (!by_column) {
+              DrawGraph(x, y, pic, 1);
+              continue;
+            }
+            for (int c = 0; c < 45; ++c) DrawGraph(x + c, y, CreateSubGraph(c, 0, 1, 23, pic), 1);
+          }
+        SetDrawBrightness(255, 255, 255);
+        return std::vector<uint32_t>(back(), back() + SCREEN_W * SCREEN_H);
+      };
+      const std::vector<uint32_t> whole = scene(false);
+      const std::vector<uint32_t> columns = scene(true);
+      size_t differ = 0;
+      for (size_t k = 0; k < whole.size(); ++k) differ += whole[k] != columns[k];
+      EXPECT_EQ(differ, 0u);
+    }
 }
 
 }  // namespace
