@@ -1,5 +1,7 @@
 #include "play/replay_sync.h"
 
+#include <cstdint>
+
 #include "foundation/replay.h"
 #include "platform/platform.h"
 #include "play/phase_level.h"
@@ -33,11 +35,40 @@ bool snapshot_field(int p, int field, int& out)
     return true;
 }
 
+// How far from zero a recorded player field may lie. No game comes near
+// these, and within them no arithmetic of play on a field can overflow.
+struct FieldRange {
+    int lo, hi;
+};
+constexpr int FIELD_REACH = 1 << 20;
+constexpr int DRIFT_REACH = 1 << 10;  // drift adds up over many frames
+
+FieldRange snapshot_range(int field)
+{
+    switch (field) {
+    case A_VX:
+    case A_VY: return {-DRIFT_REACH, DRIFT_REACH};
+    case A_FACING: return {0, 1};
+    // Scores are summed in 64 bits; the previous frame's bits are only
+    // tested; style, character and player number are matched exactly.
+    case A_SCORE:
+    case A_STATE:
+    case A_MUZZLE_ANGLE:
+    case A_STYLE:
+    case A_CHARACTER:
+    case A_PARENT: return {INT32_MIN, INT32_MAX};
+    default: return {-FIELD_REACH, FIELD_REACH};
+    }
+}
+
 // A file names the slots and the fields that index per-player and
 // per-style tables: anything the recording could not have written is
 // refused rather than used.
 bool header_acceptable(const int slot[2], const int style[2])
 {
+    // Every recording writes both headers before its first frame; a stream
+    // that ends inside them would fill the players' fields from its end.
+    if (replay_length < REPLAY_GAME_HEADER_INTS + REPLAY_STAGE_HEADER_INTS) return false;
     for (int p = 0; p < 2; p++) {
         if (!valid_slot(slot[p])) return false;
         if (style[p] < STYLE_RUBY || style[p] > STYLE_AMORVINE) return false;
@@ -51,6 +82,12 @@ bool header_acceptable(const int slot[2], const int style[2])
         snapshot_field(p, A_PARENT, snap_player);
         if (snap_style != style[p] || snap_character != character_of_style(style[p]) || snap_player != p)
             return false;
+        for (int field = 1; field < POOL_FIELDS; field++) {
+            int v = 0;
+            snapshot_field(p, field, v);
+            const FieldRange r = snapshot_range(field);
+            if (v < r.lo || v > r.hi) return false;
+        }
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <vector>
 
 #include "game_fixture.h"
@@ -36,10 +38,10 @@ protected:
         ASSERT_TRUE(sync_stage_header(1));
     }
     // Plays the buffer's headers back into an empty pool.
-    static bool play_headers()
+    static bool play_headers(int length = REPLAY_FIRST_FRAME_POS + 1)
     {
         reset_actors();
-        replay_length = REPLAY_FIRST_FRAME_POS + 1;
+        replay_length = length;
         replay_playing = 1;
         const bool ok = sync_game_header();
         if (ok) sync_stage_header(1);
@@ -119,6 +121,11 @@ TEST_F(ReplayHeaders, FileValuesThatCouldNotHaveBeenRecordedRefuseThePlayback)
         {"snapshot style", style_1, STYLE_RUBY},
         {"snapshot character", snapshot_pos(0, A_CHARACTER), CHARACTER_AMORVINE},
         {"snapshot player number", snapshot_pos(1, A_PARENT), 0},
+        // Values no game reaches, on which play's arithmetic would overflow.
+        {"x far off", snapshot_pos(0, A_X), (1 << 20) + 1},
+        {"drift too fast", snapshot_pos(1, A_VY), -(1 << 10) - 1},
+        {"facing 2", snapshot_pos(0, A_FACING), 2},
+        {"gun toggle at the int's end", snapshot_pos(0, A_FINE_X), INT32_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,13 +138,20 @@ TEST_F(ReplayHeaders, FileValuesThatCouldNotHaveBeenRecordedRefuseThePlayback)
     record_two();
     replay_buffer[RGH_P2_SLOT] = replay_buffer[RGH_P1_SLOT];
     EXPECT_FALSE(play_headers()) << "two players on one slot";
+    set_up_machine();
+    record_two();
+    EXPECT_FALSE(play_headers(REPLAY_FIRST_FRAME_POS - 2)) << "a stream that ends in its stage header";
 
-    // Other snapshot fields are used as they stand.
+    // Other snapshot values are used as they stand, the reaches' ends too.
     set_up_machine();
     record_two();
     replay_buffer[snapshot_pos(0, A_SCORE)] = 999999;
+    replay_buffer[snapshot_pos(0, A_X)] = 1 << 20;
+    replay_buffer[snapshot_pos(1, A_VX)] = -(1 << 10);
     ASSERT_TRUE(play_headers());
     EXPECT_EQ(actors.f[A_SCORE][player_slots[0]], 999999);
+    EXPECT_EQ(actors.f[A_X][player_slots[0]], 1 << 20);
+    EXPECT_EQ(actors.f[A_VX][player_slots[1]], -(1 << 10));
 }
 
 TEST_F(ReplayHeaders, WrongStageMarkerStopsTheStageHeader)
