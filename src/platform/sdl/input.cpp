@@ -2,8 +2,10 @@
 // start-up; pad n is SDL device n - 1.
 //
 // Game controllers (pads SDL has a mapping for): d-pad or left stick for the
-// directions, then buttons in this order from 0x10 up: A, B, X, Y, LB, RB,
-// BACK, START, L3, R3, GUIDE, LT, RT (triggers count past half-way).
+// directions, then buttons in this order from 0x10 up: A, B, X, Y, LB, LT,
+// RT, RB, START, BACK, L3, R3, GUIDE (triggers count past half-way). Button
+// 8 is RB and 9 is START, where the default keys put FLIP TURN and pause,
+// as W and Esc on the keyboard.
 // Other joysticks: hat 0 or axes 0/1 for the directions, raw buttons 0..27.
 // Keys go by scancode, so the keyboard layout does not move them.
 #include <vector>
@@ -24,13 +26,26 @@ struct Pad {
 };
 std::vector<Pad> g_pads;
 
-const SDL_GameControllerButton CONTROLLER_BUTTONS[] = {
-    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
-    SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_GUIDE,
+// A button, or a trigger axis when button is INVALID.
+struct ControllerInput {
+  SDL_GameControllerButton button;
+  SDL_GameControllerAxis trigger;
 };
-constexpr int LT_INDEX = 11, RT_INDEX = 12;
+const ControllerInput CONTROLLER_INPUTS[] = {
+    {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_INVALID, SDL_CONTROLLER_AXIS_TRIGGERLEFT},
+    {SDL_CONTROLLER_BUTTON_INVALID, SDL_CONTROLLER_AXIS_TRIGGERRIGHT},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_AXIS_INVALID},
+    {SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_AXIS_INVALID},
+};
 
 const struct { SDL_Scancode key; uint32_t bit; } KEYS[] = {
     {SDL_SCANCODE_DOWN, DOWN}, {SDL_SCANCODE_KP_2, DOWN},   {SDL_SCANCODE_LEFT, LEFT},
@@ -58,12 +73,12 @@ uint32_t controller_bits(SDL_GameController* c) {
   if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) bits |= RIGHT;
   if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_UP)) bits |= UP;
   int i = 0;
-  for (SDL_GameControllerButton b : CONTROLLER_BUTTONS) {
-    if (SDL_GameControllerGetButton(c, b)) bits |= 0x10u << i;
+  for (const ControllerInput& in : CONTROLLER_INPUTS) {
+    const bool down = in.button != SDL_CONTROLLER_BUTTON_INVALID ? SDL_GameControllerGetButton(c, in.button) != 0
+                                                                 : SDL_GameControllerGetAxis(c, in.trigger) > HALF_WAY;
+    if (down) bits |= 0x10u << i;
     ++i;
   }
-  if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > HALF_WAY) bits |= 0x10u << LT_INDEX;
-  if (SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > HALF_WAY) bits |= 0x10u << RT_INDEX;
   return bits;
 }
 
