@@ -40,14 +40,21 @@ bool snapshot_field(int p, int field, int& out)
 struct FieldRange {
     int lo, hi;
 };
-constexpr int FIELD_REACH = 1 << 20;
-constexpr int DRIFT_REACH = 1 << 10;  // drift adds up over many frames
+constexpr int FIELD_REACH = 1 << 16;   // positions and timers, scaled by up to 8 * 256
+constexpr int COUNT_REACH = 1 << 20;   // counts that only grow or are compared
+constexpr int DRIFT_REACH = 1 << 10;   // drift adds up over many frames
 
 FieldRange snapshot_range(int field)
 {
     switch (field) {
     case A_VX:
     case A_VY: return {-DRIFT_REACH, DRIFT_REACH};
+    case A_OWNER:
+    case A_GEMS:
+    case A_AGE:
+    case A_SPAWN_LEVEL:
+    case A_COMBO:
+    case A_SERIAL: return {-COUNT_REACH, COUNT_REACH};
     case A_FACING: return {0, 1};
     // Scores are summed in 64 bits; the previous frame's bits are only
     // tested; style, character and player number are matched exactly.

@@ -122,7 +122,8 @@ TEST_F(ReplayHeaders, FileValuesThatCouldNotHaveBeenRecordedRefuseThePlayback)
         {"snapshot character", snapshot_pos(0, A_CHARACTER), CHARACTER_AMORVINE},
         {"snapshot player number", snapshot_pos(1, A_PARENT), 0},
         // Values no game reaches, on which play's arithmetic would overflow.
-        {"x far off", snapshot_pos(0, A_X), (1 << 20) + 1},
+        {"x far off", snapshot_pos(0, A_X), (1 << 16) + 1},
+        {"a count beyond any game", snapshot_pos(1, A_COMBO), (1 << 20) + 1},
         {"drift too fast", snapshot_pos(1, A_VY), -(1 << 10) - 1},
         {"facing 2", snapshot_pos(0, A_FACING), 2},
         {"gun toggle at the int's end", snapshot_pos(0, A_FINE_X), INT32_MIN},
@@ -146,11 +147,11 @@ TEST_F(ReplayHeaders, FileValuesThatCouldNotHaveBeenRecordedRefuseThePlayback)
     set_up_machine();
     record_two();
     replay_buffer[snapshot_pos(0, A_SCORE)] = 999999;
-    replay_buffer[snapshot_pos(0, A_X)] = 1 << 20;
+    replay_buffer[snapshot_pos(0, A_X)] = 1 << 16;
     replay_buffer[snapshot_pos(1, A_VX)] = -(1 << 10);
     ASSERT_TRUE(play_headers());
     EXPECT_EQ(actors.f[A_SCORE][player_slots[0]], 999999);
-    EXPECT_EQ(actors.f[A_X][player_slots[0]], 1 << 20);
+    EXPECT_EQ(actors.f[A_X][player_slots[0]], 1 << 16);
     EXPECT_EQ(actors.f[A_VX][player_slots[1]], -(1 << 10));
 }
 
