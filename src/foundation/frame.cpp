@@ -61,10 +61,10 @@ int angle_to(int x1, int y1, int x2, int y2) {
 
 double angle_to_radians(double a) { return a * PI_F / 512.0; }
 
-int polar_x(int angle, int length) {
+int polar_x(double angle, double length) {
     return static_cast<int>(std::cos(angle_to_radians(angle)) * length);
 }
 
-int polar_y(int angle, int length) {
+int polar_y(double angle, double length) {
     return static_cast<int>(std::sin(angle_to_radians(angle)) * length);
 }

@@ -49,9 +49,11 @@ int angle_to(int x1, int y1, int x2, int y2);
 double angle_to_radians(double a);
 
 // trunc(cos(a * PI_F / 512) * length) and trunc(sin(...) * length), in
-// double. Replays depend on every caller forming these the same way.
-int polar_x(int angle, int length);
-int polar_y(int angle, int length);
+// double. Replays depend on every caller forming these the same way. The
+// angle may be a fraction of a step (waves of pi / 96) or beyond an int's
+// reach after a product; whole numbers give what int arguments would.
+int polar_x(double angle, double length);
+int polar_y(double angle, double length);
 
 // now - then on the millisecond clock, safe across the clock's wrap.
 int elapsed_ms(int now, int then);

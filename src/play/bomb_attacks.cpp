@@ -401,7 +401,7 @@ void barriers_pearl(const Attack& k)
     if (!k.drawn) return;
     // The orb swings on a 512-step circle between -64 and 0.
     const int dy = y + bob(t);
-    const int g = static_cast<int>(std::sin(angle_to_radians(t * 512.0 / 48.0)) * 32) - 32;
+    const int g = polar_y(t * 512.0 / 48.0, 32) - 32;
     const int ox = polar_x(2 * g, 48);
     const int oy = polar_y(2 * g, 48) - 24;
     const double turn = angle_to_radians(2 * g);

@@ -21,18 +21,6 @@ constexpr double STEPS_128 = 8.0;    // pi / 64
 constexpr double STEPS_256 = 4.0;    // pi / 128
 constexpr double STEPS_192 = 16.0 / 3.0;  // pi / 96
 
-// Draw-only waves take their angle in double, so no age is too large for
-// the product.
-int wave_cos(double steps, int amplitude)
-{
-    return static_cast<int>(std::cos(angle_to_radians(steps)) * amplitude);
-}
-
-int wave_sin(double steps, int amplitude)
-{
-    return static_cast<int>(std::sin(angle_to_radians(steps)) * amplitude);
-}
-
 // Scales of n tenths or hundredths, formed as the single-precision product.
 double tenths(int n) { return static_cast<double>(static_cast<float>(n) * 0.1f); }
 double hundredths(int n) { return static_cast<double>(static_cast<float>(n) * 0.01f); }
@@ -54,7 +42,7 @@ void satellite_ring(int x, int y, int age, int image)
     const int r = std::min(age, 64);
     for (int i = 0; i < 8; i++) {
         const double a = -static_cast<double>((16 * i + age % 1024) % 1024);
-        rota(x + wave_cos(a * STEPS_128, r), y + wave_sin(a * STEPS_128, r), 1.0, a * STEPS_128, image);
+        rota(x + polar_x(a * STEPS_128, r), y + polar_y(a * STEPS_128, r), 1.0, a * STEPS_128, image);
     }
 }
 
@@ -62,7 +50,7 @@ void blade_wheel(int x, int y, int age, int blades, int spacing, int turn, int r
 {
     for (int i = 0; i < blades; i++) {
         const double a = static_cast<double>(spacing) * i + static_cast<double>(turn) * age;
-        rota(x + wave_cos(a, radius), y + wave_sin(a, radius), 1.0, a, image);
+        rota(x + polar_x(a, radius), y + polar_y(a, radius), 1.0, a, image);
     }
 }
 
@@ -90,7 +78,7 @@ void pumpkin(int x, int y, int vx, int age)
 {
     const double tilt = static_cast<double>(vx) * STEPS_128;
     rota(x, y, 1.0, tilt, 2096 + (age / 8) % 8);
-    rota(x, y + wave_cos(static_cast<double>(age) * STEPS_128, 16) - 32, 1.0, tilt, 2104);
+    rota(x, y + polar_x(static_cast<double>(age) * STEPS_128, 16) - 32, 1.0, tilt, 2104);
 }
 
 void draw_missile(int slot, int x, int y, int age)
@@ -142,7 +130,7 @@ void draw_elysium(int slot, int x, int y, int age)
 {
     boss_emblem(slot, x, y, age);
     entry_fade(x);
-    y += wave_sin(static_cast<double>(age) * STEPS_128, 8) - 16;
+    y += polar_y(static_cast<double>(age) * STEPS_128, 8) - 16;
     plain(x - 64, y - 16, 2194);
     plain(x - 32, y - 8, 2195);
     plain(x, y - 40, 2196 + (age / 8) % 4);
@@ -165,28 +153,28 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
 
     switch (kind) {
     case 2: case 3: case 4: case 5:
-        y += wave_sin(static_cast<double>(age) * STEPS_64, 16) + 16;
+        y += polar_y(static_cast<double>(age) * STEPS_64, 16) + 16;
         pumpkin(x, y, vx, age);
         break;
     case 43: case 44: case 47: case 48:
         pumpkin(x, y, vx, age);
         break;
     case 18: case 19: {
-        y += wave_sin(static_cast<double>(age) * STEPS_64, 16) + 16;
+        y += polar_y(static_cast<double>(age) * STEPS_64, 16) + 16;
         const double t = static_cast<double>(vx / 64 + 1) * 512.0;
         rota(x, y, 1.0, t, 2096 + (age / 8) % 8);
-        rota(x, y + 32 - wave_cos(age8, 16), 1.0, t, 2104);
+        rota(x, y + 32 - polar_x(age8, 16), 1.0, t, 2104);
         break;
     }
     case 6: case 35:
         satellite_ring(x, y, age, 2108);
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, 2105 + pingpong);
         break;
     case 7: {
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         const int s = field(A_STATE, slot);
-        rota(x, y + wave_sin(static_cast<double>(s) * STEPS_256, s / 2), tenths(std::min(s, 10)),
+        rota(x, y + polar_y(static_cast<double>(s) * STEPS_256, s / 2), tenths(std::min(s, 10)),
              static_cast<double>(s) * STEPS_128, 2112);
         rota(x, y, 1.0, tilt, 2109 + pingpong);
         break;
@@ -195,13 +183,13 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         rota(x, y, 1.0, age8, 2113);
         break;
     case 10:
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         plain(x - 60, y - 48, 2117);
         // Slow motion keeps it unbreakable except by one frame's damage.
         if (slow_level > 0) actors.f[A_ARMOUR][slot] = 16;
         break;
     case 11:
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         plain(x - 40, y - 32, 2114 + (age / 4) % 2);
         plain(x - 40, y - 48, 2116);
         break;
@@ -209,17 +197,17 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         draw_missile(slot, x, y, age);
         break;
     case 13:
-        y += wave_sin(frames8, 8);
+        y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
         plain(x - 256, y - 128, 2122);
         break;
     case 14:
-        y += wave_sin(frames8, 8);
+        y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
         plain(x - 48, y - 32, 2123);
         break;
     case 15:
-        y += wave_sin(frames8, 8);
+        y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
         plain(x - 64, y - 48, 2124);
         if (field(A_HIT_RADIUS, slot) > 0 && age % 3 == 0) {
@@ -230,19 +218,19 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         }
         break;
     case 16:
-        y += wave_sin(frames8, 8);
+        y += polar_y(frames8, 8);
         blade_wheel(x, y, age, 3, 341, 8, 48, 2129);
         plain(x - 40, y - 112, 2125 + (age / 6) % 4);
         break;
     case 20:
-        y += wave_sin(frames8, 8);
+        y += polar_y(frames8, 8);
         blade_wheel(x, y, age, 8, 128, 8, 48, 2129);
         rota(x, y, 1.0, tilt, 2130 + (age / 6) % 4);
         break;
     case 21: {
-        int dy = wave_sin(frames8, 8);
+        int dy = polar_y(frames8, 8);
         if (dy > 0) dy = -dy;
-        const int dx = wave_cos(frames8, 64);
+        const int dx = polar_x(frames8, 64);
         blade_wheel(x, y, age, 8, 128, 39, 64, 2136);
         DrawModiGraph(x + dx - 12, y + dy, x + dx + 12, y + dy, 332, 512, 308, 512, graph_of(2135), 1);
         rota(x + dx, y + dy, 1.0, dx, 2134);
@@ -252,70 +240,70 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         const int parent = field(A_PARENT, slot);
         const double v = (parent > 0 && parent < ACTOR_SLOTS) ? -static_cast<double>(field(A_VX, parent)) : 0.0;
         boss_emblem(slot, x, y, age);
-        y += wave_sin(frames8, 8);
+        y += polar_y(frames8, 8);
         set_blend(BLEND_NONE, 255);
         rota(x, y, 1.0, v * STEPS_128, 2138);
         const double a = v + 192;
-        rota(x + wave_cos(a * STEPS_256, 80), y + wave_sin(a * STEPS_256, 80), 1.0, v * STEPS_256,
+        rota(x + polar_x(a * STEPS_256, 80), y + polar_y(a * STEPS_256, 80), 1.0, v * STEPS_256,
              2143 + pingpong);
         break;
     }
     case 24: {
-        const int w = vx + wave_sin(static_cast<double>(frame_count) * STEPS_192, 16);
+        const int w = vx + polar_y(static_cast<double>(frame_count) * STEPS_192, 16);
         fade_in(age, 80, 256);
         rota(x, y - w, 1.0, w, 2139);
         appearance_flash(x, y, age, 72);
         break;
     }
     case 25: {
-        const int w = wave_sin(frames8, 8);
+        const int w = polar_y(frames8, 8);
         fade_in(age, 96, 384);
         appearance_flash(x, y, age, 88);
         rota(x, y - w, 1.0, w, 2140);
         break;
     }
     case 26: {
-        const int w = wave_sin(static_cast<double>(frame_count) * STEPS_256, 8);
+        const int w = polar_y(static_cast<double>(frame_count) * STEPS_256, 8);
         fade_in(age, 48, 256);
         appearance_flash(x, y, age, 40);
         rota(x - w, y - w, 1.0, 0, 2141);
         break;
     }
     case 27: {
-        const int w = wave_sin(static_cast<double>(frame_count) * STEPS_256, 8);
+        const int w = polar_y(static_cast<double>(frame_count) * STEPS_256, 8);
         fade_in(age, 64, 256);
         appearance_flash(x, y, age, 56);
         rota(x + w, y + w, 1.0, 0, 2142);
         break;
     }
     case 28: {
-        const int w = wave_sin((static_cast<double>(frame_count) + 32) * STEPS_128, 8);
+        const int w = polar_y((static_cast<double>(frame_count) + 32) * STEPS_128, 8);
         fade_in(age, 32, 0);
         appearance_flash(x, y, age, 24);
         rota(x, y + w, 1.0, 0, 2137);
         break;
     }
     case 29: {
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         for (int i = 0; i < 2; i++) {
             rota(x, y - 56, 1.0, (32.0 * i + age) * STEPS_128, 2149);
             rota(x, y + 56, 1.0, (32.0 * i + 128 - age) * STEPS_128, 2149);
         }
         rota(x, y, 1.0, 0, 2148);
         const double a = 2 * magnitude(vx) + 64;
-        const int dx = wave_cos(a * STEPS_128, 44);
-        const int dy = wave_sin(a * STEPS_128, 44) - 24;
+        const int dx = polar_x(a * STEPS_128, 44);
+        const int dy = polar_y(a * STEPS_128, 44) - 24;
         rota(x + dx, y + dy, 1.0, 0, 2146);
         rota(x + dx, y - dy, 1.0, 0, 2147);
         break;
     }
     case 30: case 33:
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         draw_rossa(x, y, vx, vy, age);
         break;
     case 31: {
-        y += wave_sin(age8, 16);
-        const int a = wave_sin(static_cast<double>(age) * STEPS_192, 32) + 384;
+        y += polar_y(age8, 16);
+        const int a = polar_y(static_cast<double>(age) * STEPS_192, 32) + 384;
         rota(x + polar_x(a, 44), y + polar_y(a, 44) + 24, 1.0, a, 2136);
         rota(x, y, 1.0, (static_cast<double>(vx) + vy) * STEPS_128, 2160 + pingpong);
         break;
@@ -336,7 +324,7 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         break;
     case 36:
         satellite_ring(x, y, age, 2136);
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, 2163);
         break;
     case 37:
@@ -350,11 +338,11 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         break;
     case 40:
         satellite_ring(x, y, age, 2136);
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         rota(x + 28, y + 44, 1.0, tilt, 2177);
         break;
     case 41:
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, 2178 + (age / 8) % 4);
         break;
     case 42:
@@ -364,9 +352,9 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         plain(x - 64, y - 64, 2183);
         break;
     case 49: {
-        y += wave_sin(age8, 16);
+        y += polar_y(age8, 16);
         if (age <= 120) break;
-        const double a = wave_cos(static_cast<double>(age) * 5, 24) + 8.0 * vx;
+        const double a = polar_x(static_cast<double>(age) * 5, 24) + 8.0 * vx;
         const int s = static_cast<int>(std::min<long long>(8LL * age - 960, 100));
         rota(x, y, hundredths(s), a, 2184);
         break;

@@ -65,16 +65,6 @@ void add_score(int player, int64_t points)
 int phase_duration() { return actor_field(A_HIT_RADIUS, controller_slot); }
 bool phase_time_over() { return stage_timer > phase_duration(); }
 
-// Angles with a turn of 1024 steps, taken in double so no age overflows.
-int wave_cos(double steps, double length)
-{
-    return static_cast<int>(std::cos(angle_to_radians(steps)) * length);
-}
-int wave_sin(double steps, double length)
-{
-    return static_cast<int>(std::sin(angle_to_radians(steps)) * length);
-}
-
 const EnemyKind& kind_of(int type)
 {
     const int kind = type - OBJ_ENEMY;
@@ -256,8 +246,8 @@ void kind_own_code(Work& w)
     case 32: {
         const double a = static_cast<double>(w.serial % 4) * 256 + 4.0 * age;
         const int r = std::min(age, 112);
-        f[A_FINE_X][s] = wave_cos(a, r);
-        f[A_FINE_Y][s] = wave_sin(a, r);
+        f[A_FINE_X][s] = polar_x(a, r);
+        f[A_FINE_Y][s] = polar_y(a, r);
         break;
     }
     case 35:
@@ -308,8 +298,8 @@ void kind_own_code(Work& w)
     case 50: {
         // 128 steps a turn: eight of the 1024-step angles.
         const double a = (static_cast<double>(w.serial % 2) * 64 - age) * 8.0;
-        w.x = wrap_add(w.x, wave_cos(a, 64));
-        w.y = wrap_add(w.y, wave_sin(a, 64));
+        w.x = wrap_add(w.x, polar_x(a, 64));
+        w.y = wrap_add(w.y, polar_y(a, 64));
         break;
     }
     case 51:
@@ -344,7 +334,7 @@ void kind_own_code(Work& w)
             // 96 steps a turn.
             const double a = age * (32.0 / 3.0);
             w.x = wrap_add(w.x, static_cast<int>(std::cos(angle_to_radians(a)) * r / 2));
-            w.y = wrap_add(w.y, wave_sin(a, r));
+            w.y = wrap_add(w.y, polar_y(a, r));
         }
         break;
     case 56:

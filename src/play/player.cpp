@@ -62,9 +62,7 @@ int toward_zero(int v)
 void draw_entry_glow(int ox, int oy, int value, double w, int dx, int dy, int base)
 {
     set_blend(BLEND_ADD, value);
-    const double theta = angle_to_radians(w);
-    DrawRotaGraph(ox - static_cast<int>(std::cos(theta) * 48) - value / 4 + dx,
-                  oy - static_cast<int>(std::sin(theta) * 48) + dy, value * 0.007, theta,
+    DrawRotaGraph(ox - polar_x(w, 48) - value / 4 + dx, oy - polar_y(w, 48) + dy, value * 0.007, angle_to_radians(w),
                   graph_of(base + PART_ENTRY_GLOW), 1, 0);
 }
 
@@ -102,14 +100,15 @@ void draw_player(const DrawState& d)
     int ox = d.x - 4;
     const int oy = d.y - 4;
     // The entry angle swings on the age: sin/cos(age * pi / 32).
-    const double swing = angle_to_radians(d.start_age * 16.0);
+    const double swing_steps = d.start_age * 16.0;
+    const double swing = angle_to_radians(swing_steps);
 
     if (intro) {
         if (!amorvine) spawn_jitter_spark(ox - 60, oy + 32, 512, 4096, IMG_EXHAUST_SPARK, 32);
         if (amorvine) {
             int value = std::min(8 * stage_timer + 1600, 200);
             if (stage_timer > -136) value -= (stage_timer + 136) * 15;
-            const double w = static_cast<int>(std::sin(swing) * 32) + 1024;
+            const double w = polar_y(swing_steps, 32) + 1024;
             draw_entry_glow(ox, oy, value, w, 32, 0, b);
         }
         if (d.start_age % 16 == 0) spawn_flash(ox, oy, 512, 2048, IMG_FLASH, 200, 15, 0);
@@ -148,7 +147,7 @@ void draw_player(const DrawState& d)
         if (intro) {
             int value = std::min((stage_timer + 200) * 10, 200);
             if (stage_timer > -136) value -= (stage_timer + 136) * 15;
-            const double w = static_cast<int>(std::cos(swing) * 32) + 1024;
+            const double w = polar_x(swing_steps, 32) + 1024;
             draw_entry_glow(ox, oy, value, w, 24, 4, b);
             set_blend(BLEND_NONE, 255);
         }
