@@ -34,11 +34,6 @@ constexpr int TILE_ROWS = 6;
 // Gap from each floor row's top to the next nearer one's, back to front.
 constexpr int ROW_GAP[TILE_ROWS] = {41, 51, 61, 70, 80, 0};
 
-int add_wrapping(int a, int b)
-{
-    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
 // Sum of the heights of the players in play: the scenery follows it a little.
 int players_height()
 {
@@ -98,7 +93,7 @@ void update_stage1()
 
 void update_stage2()
 {
-    background_scroll = add_wrapping(background_scroll, background_speed);
+    background_scroll = wrap_add(background_scroll, background_speed);
     decay_scroll_speed();
     if (background_frame % STREAK_PERIOD == 2 && (phase != 1 || stage_timer < 0)) {
         const int image = GetRandomUpTo(STREAK_IMAGES - 1);
@@ -238,10 +233,10 @@ void update_background_particle(int slot)
     if (slot < 0 || slot >= BACKDROP_SLOTS) return;
     auto& f = backdrops.f;
     const int t = f[D_AGE][slot];
-    f[D_AGE][slot] = add_wrapping(t, 1);
-    f[D_SCALE][slot] = add_wrapping(f[D_SCALE][slot], f[D_SCALE_STEP][slot]);
-    f[D_FINE_X][slot] = add_wrapping(f[D_FINE_X][slot], f[D_VX][slot]);
-    f[D_FINE_Y][slot] = add_wrapping(f[D_FINE_Y][slot], f[D_VY][slot]);
+    f[D_AGE][slot] = wrap_add(t, 1);
+    f[D_SCALE][slot] = wrap_add(f[D_SCALE][slot], f[D_SCALE_STEP][slot]);
+    f[D_FINE_X][slot] = wrap_add(f[D_FINE_X][slot], f[D_VX][slot]);
+    f[D_FINE_Y][slot] = wrap_add(f[D_FINE_Y][slot], f[D_VY][slot]);
     f[D_X][slot] = f[D_FINE_X][slot] / 256;
     f[D_Y][slot] = f[D_FINE_Y][slot] / 256;
     if (t > PARTICLE_GRACE_FRAMES && is_off_screen(f[D_X][slot], f[D_Y][slot])) {
@@ -253,7 +248,7 @@ void update_background_particle(int slot)
     const int step = t / 8 % frames;
     set_blend(f[D_BLEND][slot], 255);
     DrawRotaGraph(f[D_X][slot], clamp_to_int(int64_t{f[D_Y][slot]} - background_view_y / 2), f[D_SCALE][slot] / 100.0,
-                  angle_to_radians(f[D_SPIN][slot]), graph_of(add_wrapping(f[D_IMAGE][slot], step)), 1, 0);
+                  angle_to_radians(f[D_SPIN][slot]), graph_of(wrap_add(f[D_IMAGE][slot], step)), 1, 0);
 }
 
 void draw_background(int stage)
@@ -266,7 +261,7 @@ void draw_background(int stage)
             sy = GetRandomUpTo(SHAKE_DRAW) - SHAKE_OFFSET;
             screen_shake -= 1;
         }
-        background_frame = add_wrapping(background_frame, 1);
+        background_frame = wrap_add(background_frame, 1);
         if (stage == 1) update_stage1();
         if (stage == 2) update_stage2();
     }

@@ -20,6 +20,7 @@
 #include "play/player_shots.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
+#include "play/enemy_draw.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void release_sapphire(const Attack& k)
         spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
         for (int e = 0; e < ACTOR_SLOTS; e++) {
             if (!is_enemy_type(a[A_TYPE][e]) || a[A_HIT_RADIUS][e] >= 1 || a[A_LIFE][e] >= STRIKE_MAX_ARMOUR) continue;
-            a[A_FLASH][e] = 20;
+            a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
             a[A_CHARACTER][e] = k.owner;
             const int spark_angle = GetRandomUpTo(1024);
             spawn_jitter_spark(a[A_X][e], a[A_Y][e], spark_angle, 1024, IMG_HIT_SPARK, 24);
@@ -369,7 +370,7 @@ void judgement_pearl(const Attack& k)
             spawn_jitter_spark(ex, ey, angle, speed, IMG_HIT_SPARK, 32);
         }
         a[A_CHARACTER][e] = k.owner;
-        a[A_FLASH][e] = 20;
+        a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
         if (a[A_ARMOUR][e] > 0) {
             a[A_ARMOUR][e] -= 16;
             if (a[A_ARMOUR][e] < 1) {
@@ -449,7 +450,7 @@ void sweep_amorvine(const Attack& k)
     for (int e = 0; e < ACTOR_SLOTS; e++) {
         if (!is_enemy_type(a[A_TYPE][e]) || a[A_HIT_RADIUS][e] <= 0) continue;
         if (distance_sq(cx, cy, a[A_X][e], a[A_Y][e]) >= AMORVINE_REACH_SQ) continue;
-        a[A_FLASH][e] = 20;
+        a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
         a[A_CHARACTER][e] = k.owner;
         if (a[A_ARMOUR][e] > 0) {
             a[A_ARMOUR][e] -= 1;

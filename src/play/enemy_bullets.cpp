@@ -22,13 +22,7 @@ constexpr int HIT_KNOCK_BACK = 8;
 constexpr int ALTERNATE_CELLS = 128;  // the slow-motion look of a bullet cell
 
 // Angles are any int and keep turning for thousands of frames; they wrap
-// rather than overflow.
-int wrap_add(int a, int64_t d)
-{
-    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(static_cast<uint64_t>(d)));
-}
-
-bool is_actor_slot(int slot) { return slot >= 0 && slot < ACTOR_SLOTS; }
+// (wrap_add) rather than overflow.
 
 // One step of a motion kind; true when angle or speed changed.
 bool motion_step(int s, int kind, int a)

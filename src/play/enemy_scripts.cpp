@@ -13,6 +13,7 @@
 #include "play/play_state.h"
 #include "play/pools.h"
 #include "tables/enemy_scripts.h"
+#include "tables/sprite_rects.h"
 
 namespace {
 
@@ -23,18 +24,13 @@ constexpr int RECORDS_PER_RUN = ENEMY_SCRIPT_RECORDS;
 constexpr int CONTACT_DAMAGE = 64;
 constexpr int IMG_SHOT_SPARK = 1046;
 constexpr int IMG_SPREAD_DEBRIS = 1094;
-constexpr int IMG_LASER_FLASH = 98;
 constexpr int MISSILE_SPARKS = 8;
 constexpr int STEER_STEPS = 32;
-constexpr int ENEMY_TYPE_BIT = 0x200;
 
 int R(int n) { return GetRandomUpTo(n); }
 
-// Script data may push sums past an int; they wrap as unsigned would.
-int wrap(int64_t v) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-
+// Script data may push sums past an int; they wrap (wrap_int).
 bool valid_field(int field) { return field >= 0 && field < POOL_FIELDS; }
-bool valid_actor(int slot) { return slot >= 0 && slot < ACTOR_SLOTS; }
 
 bool is_plain_command(int code)
 {
@@ -55,7 +51,7 @@ int toward_zero(int v) { return v > 0 ? v - 1 : (v < 0 ? v + 1 : 0); }
 bool phase_running()
 {
     const int k = controller_slot;
-    const int duration = valid_actor(k) ? actors.f[A_HIT_RADIUS][k] : 0;
+    const int duration = is_actor_slot(k) ? actors.f[A_HIT_RADIUS][k] : 0;
     return stage_timer < duration;
 }
 
@@ -86,7 +82,7 @@ int jump(const Run& r, int records)
 // Counts one frame of a timed command; true when it has just completed.
 bool count_frame(Run& r, int frames)
 {
-    r.wait = wrap(int64_t{r.wait} + 1);
+    r.wait = wrap_int(int64_t{r.wait} + 1);
     if (r.wait != frames) return false;
     r.wait = 0;
     r.position += RECORD_INTS;
@@ -98,10 +94,10 @@ void touch_players(Run& r)
     auto& f = actors.f;
     for (int i = 0; i < 2; i++) {
         const int s = player_slots[i];
-        if (!valid_actor(s) || f[A_TYPE][s] != OBJ_PLAYER || f[A_INVULNERABLE][s] >= 1) continue;
+        if (!is_actor_slot(s) || f[A_TYPE][s] != OBJ_PLAYER || f[A_INVULNERABLE][s] >= 1) continue;
         if (distance_sq(r.x, r.y, f[A_X][s], f[A_Y][s]) >= r.contact) continue;
         hit_player(s);
-        f[A_ARMOUR][r.slot] = wrap(int64_t{f[A_ARMOUR][r.slot]} - CONTACT_DAMAGE);
+        f[A_ARMOUR][r.slot] = wrap_int(int64_t{f[A_ARMOUR][r.slot]} - CONTACT_DAMAGE);
     }
 }
 
@@ -144,8 +140,8 @@ bool fire_shot(Run& r, const ScriptRecord& rec)
     const int flags = f[A_SCORE][s];
     const int distance = f[A_MUZZLE_DISTANCE][s];
     if (distance > 0) {
-        r.x = wrap(int64_t{r.x} + polar_x(f[A_MUZZLE_ANGLE][s], distance));
-        r.y = wrap(int64_t{r.y} + polar_y(f[A_MUZZLE_ANGLE][s], distance));
+        r.x = wrap_int(int64_t{r.x} + polar_x(f[A_MUZZLE_ANGLE][s], distance));
+        r.y = wrap_int(int64_t{r.y} + polar_y(f[A_MUZZLE_ANGLE][s], distance));
     }
     if (!(f[A_STYLE][s] < level && level < f[A_STUN][s])) return false;
     switch (form) {
@@ -156,7 +152,7 @@ bool fire_shot(Run& r, const ScriptRecord& rec)
     case FORM_STREAM: {
         // A zero divisor adds nothing rather than trapping.
         const int per_level = rec.a3 != 0 ? phase_level / rec.a3 : 0;
-        fire_stream(r.x, r.y, angle, speed, image, flags, wrap(int64_t{per_level} + rec.a2), s);
+        fire_stream(r.x, r.y, angle, speed, image, flags, wrap_int(int64_t{per_level} + rec.a2), s);
         shot_spark(r);
         play_se(SE_FIRE);
         break;
@@ -174,7 +170,7 @@ bool fire_shot(Run& r, const ScriptRecord& rec)
         break;
     case FORM_LASER:
         spawn_laser(r.x, r.y, angle, speed, image, rec.a2, rec.a3, s);
-        spawn_flash(r.x, r.y, angle, 512, IMG_LASER_FLASH, 200, 15, 0);
+        spawn_flash(r.x, r.y, angle, 512, IMG_FLASH, 200, 15, 0);
         play_se(SE_FIRE);
         break;
     case FORM_MISSILE:
@@ -206,7 +202,7 @@ bool run_attack(Run& r, const ScriptRecord& rec)
         f[A_MUZZLE_DISTANCE][s] = rec.a2;
         if (rec.a3 != 0) {
             const int extra = R(rec.a3);
-            f[A_MUZZLE_ANGLE][s] = wrap(int64_t{f[A_MUZZLE_ANGLE][s]} + extra);
+            f[A_MUZZLE_ANGLE][s] = wrap_int(int64_t{f[A_MUZZLE_ANGLE][s]} + extra);
         }
         return true;
     case SC_SET_BULLET:
@@ -217,7 +213,7 @@ bool run_attack(Run& r, const ScriptRecord& rec)
         f[A_INVULNERABLE][s] = rec.a1;
         f[A_SHOT_ANGLE][s] = rec.a2;
         f[A_SCORE][s] = rec.a3;
-        if (f[A_SHOT_ANGLE][s] < 0) f[A_SHOT_ANGLE][s] = wrap(int64_t{r.age} * -int64_t{rec.a2});
+        if (f[A_SHOT_ANGLE][s] < 0) f[A_SHOT_ANGLE][s] = wrap_int(int64_t{r.age} * -int64_t{rec.a2});
         return true;
     default:
         return fire_shot(r, rec);
@@ -227,11 +223,11 @@ bool run_attack(Run& r, const ScriptRecord& rec)
 void set_phase_timer(const ScriptRecord& rec)
 {
     const int k = controller_slot;
-    if (!valid_actor(k) || actors.f[A_TYPE][k] != OBJ_STAGE_CONTROLLER) return;
+    if (!is_actor_slot(k) || actors.f[A_TYPE][k] != OBJ_STAGE_CONTROLLER) return;
     int& timer = actors.f[A_AGE][k];
     if (timer >= actors.f[A_HIT_RADIUS][k]) return;
     if (rec.a1 > 0) timer = rec.a1;
-    if (rec.a2 != 0) timer = wrap(int64_t{timer} + rec.a2);
+    if (rec.a2 != 0) timer = wrap_int(int64_t{timer} + rec.a2);
 }
 
 void leave(Run& r, const ScriptRecord& rec)
@@ -239,10 +235,9 @@ void leave(Run& r, const ScriptRecord& rec)
     auto& f = actors.f;
     if (rec.a1 < 1) {
         for (int c = 0; c < ACTOR_SLOTS; c++)
-            if (c != r.slot && (f[A_TYPE][c] & ENEMY_TYPE_BIT) && f[A_PARENT][c] == r.slot) f[A_ARMOUR][c] = 0;
+            if (c != r.slot && is_enemy_type(f[A_TYPE][c]) && f[A_PARENT][c] == r.slot) f[A_ARMOUR][c] = 0;
     }
-    if (f[A_TYPE][r.slot] != OBJ_ENEMY_MISSILE) live_enemies -= 1;
-    free_actor(r.slot);
+    free_enemy(r.slot);
     r.freed = true;
 }
 
@@ -279,14 +274,14 @@ bool run_record(Run& r)
         count_frame(r, rec.a3);
         return false;
     case SC_ACCELERATE:
-        f[A_VX][s] = wrap(int64_t{f[A_VX][s]} + rec.a1);
-        f[A_VY][s] = wrap(int64_t{f[A_VY][s]} + rec.a2);
+        f[A_VX][s] = wrap_int(int64_t{f[A_VX][s]} + rec.a1);
+        f[A_VY][s] = wrap_int(int64_t{f[A_VY][s]} + rec.a2);
         count_frame(r, rec.a3);
         return false;
     case SC_ACCELERATE_SLOW:
         if (r.age % 4 == 0) {
-            f[A_VX][s] = wrap(int64_t{f[A_VX][s]} + rec.a1);
-            f[A_VY][s] = wrap(int64_t{f[A_VY][s]} + rec.a2);
+            f[A_VX][s] = wrap_int(int64_t{f[A_VX][s]} + rec.a1);
+            f[A_VY][s] = wrap_int(int64_t{f[A_VY][s]} + rec.a2);
         }
         count_frame(r, rec.a3);
         return false;
@@ -303,8 +298,8 @@ bool run_record(Run& r)
         r.position += RECORD_INTS;
         return false;
     case SC_TURN: {
-        f[A_LIFE][s] = wrap(int64_t{f[A_LIFE][s]} + rec.a1);
-        f[A_COMBO_TIMER][s] = wrap(int64_t{f[A_COMBO_TIMER][s]} + rec.a2);
+        f[A_LIFE][s] = wrap_int(int64_t{f[A_LIFE][s]} + rec.a1);
+        f[A_COMBO_TIMER][s] = wrap_int(int64_t{f[A_COMBO_TIMER][s]} + rec.a2);
         const int h = f[A_COMBO_TIMER][s];
         f[A_VX][s] = polar_x(h, f[A_LIFE][s]);
         f[A_VY][s] = polar_y(h, f[A_LIFE][s]);
@@ -313,7 +308,7 @@ bool run_record(Run& r)
     }
     case SC_SPAWN_CHILD: {
         const int child = spawn_enemy(rec.a1, rec.a2, rec.a3);
-        if (valid_actor(child)) f[A_PARENT][child] = s;
+        if (is_actor_slot(child)) f[A_PARENT][child] = s;
         r.position += RECORD_INTS;
         return true;
     }
@@ -326,13 +321,13 @@ bool run_record(Run& r)
         if (valid_field(rec.a1)) {
             int64_t v = code == SC_SET_FIELD ? int64_t{rec.a2} : int64_t{f[rec.a1][s]} + rec.a2;
             if (rec.a3 > 0) v += R(rec.a3);
-            f[rec.a1][s] = wrap(v);
+            f[rec.a1][s] = wrap_int(v);
         }
         r.position += RECORD_INTS;
         return true;
     case SC_COUNT_JUMP:
         if (valid_field(rec.a1)) {
-            f[rec.a1][s] = wrap(int64_t{f[rec.a1][s]} + 1);
+            f[rec.a1][s] = wrap_int(int64_t{f[rec.a1][s]} + 1);
             if (f[rec.a1][s] < rec.a2) {
                 r.position = jump(r, rec.a3);
                 return false;
@@ -366,7 +361,7 @@ bool run_enemy_script(int slot, int x, int y, int contact, int age, int& positio
 bool run_enemy_script(const ScriptRecord* table, int records, int slot, int x, int y, int contact, int age,
                       int& position, int& wait)
 {
-    if (!valid_actor(slot) || table == nullptr) return true;
+    if (!is_actor_slot(slot) || table == nullptr) return true;
     Run r{table, records, slot, x, y, contact, age, position, wait, false};
     for (int n = 0; n < RECORDS_PER_RUN; n++) {
         // Past the table's end, or a script that never began: nothing runs.

@@ -63,6 +63,12 @@ int spawn_enemy(int type, int x, int y)
     return slot;
 }
 
+void free_enemy(int slot)
+{
+    if (actors.f[A_TYPE][slot] != OBJ_ENEMY_MISSILE) live_enemies -= 1;
+    free_actor(slot);
+}
+
 int spawn_child_enemy(int type, int x, int y, int angle, int speed)
 {
     const int kind = type - OBJ_ENEMY;

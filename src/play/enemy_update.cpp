@@ -1,7 +1,6 @@
 #include "play/enemy_update.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "foundation/frame.h"
@@ -38,15 +37,8 @@ constexpr int DEATH_SPARKS = 16;
 constexpr int CONVERT_STEP_MAX = 16;
 constexpr int LEAVE_AGE = 60;           // younger enemies may still be entering
 constexpr int PHASE_END_FRAMES = 60;
-constexpr int MISSILE_TYPE = OBJ_ENEMY_MISSILE;
 
 int R(int n) { return GetRandomUpTo(n); }
-
-// Sums that enemy data can push past an int wrap as unsigned would.
-int wrap_add(int a, int64_t b)
-{
-    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(static_cast<uint64_t>(b)));
-}
 
 bool is_actor(int slot) { return slot > 0 && slot < ACTOR_SLOTS; }
 
@@ -54,13 +46,6 @@ bool is_actor(int slot) { return slot > 0 && slot < ACTOR_SLOTS; }
 // never-used slot 0.
 int actor_field(int field, int slot) { return is_actor(slot) ? actors.f[field][slot] : 0; }
 
-bool holds_player(int slot) { return is_actor(slot) && actors.f[A_TYPE][slot] == OBJ_PLAYER; }
-
-void add_score(int player, int64_t points)
-{
-    int& score = actors.f[A_SCORE][player];
-    score = clamp_to_int(int64_t{score} + points);
-}
 
 int phase_duration() { return actor_field(A_HIT_RADIUS, controller_slot); }
 bool phase_time_over() { return stage_timer > phase_duration(); }
@@ -76,15 +61,9 @@ struct Work {
     int slot, type;
     int x, y, vx, vy;
     int mana, script;
-    int age, parent, hitter, spawn_level, serial;
+    int age, parent, hitter, serial;
     int contact;
 };
-
-void free_enemy(int slot)
-{
-    if (actors.f[A_TYPE][slot] != MISSILE_TYPE) live_enemies -= 1;
-    free_actor(slot);
-}
 
 // While slow motion lasts, the enemy's own bullets turn into gems, each
 // paying more than the one before.
@@ -162,12 +141,11 @@ void destroy_enemy(const Work& w)
     // Children die at their own next update, each with its own rewards.
     for (int s = 0; s < ACTOR_SLOTS; s++)
         if (actors.f[A_PARENT][s] == w.slot) actors.f[A_ARMOUR][s] = 0;
-    if (w.type != MISSILE_TYPE) live_enemies -= 1;
     if (holds_player(w.hitter)) {
         add_score(w.hitter, bonus);
         shoot_down_total += 1;
     }
-    free_actor(w.slot);
+    free_enemy(w.slot);
 }
 
 // The boss control ends its phase once it is the last enemy left, then
@@ -333,7 +311,7 @@ void kind_own_code(Work& w)
             const double r = static_cast<double>(std::min<int64_t>(int64_t{3} * age, 200));
             // 96 steps a turn.
             const double a = age * (32.0 / 3.0);
-            w.x = wrap_add(w.x, static_cast<int>(std::cos(angle_to_radians(a)) * r / 2));
+            w.x = wrap_add(w.x, polar_x(a, r / 2));
             w.y = wrap_add(w.y, polar_y(a, r));
         }
         break;
@@ -380,7 +358,6 @@ void update_enemy(int slot)
     w.age = f[A_AGE][slot];
     w.parent = f[A_PARENT][slot];
     w.hitter = f[A_CHARACTER][slot];
-    w.spawn_level = f[A_SPAWN_LEVEL][slot];
     w.serial = f[A_SERIAL][slot];
     w.contact = f[A_HIT_RADIUS][slot] / 9;
 
@@ -396,7 +373,7 @@ void update_enemy(int slot)
             w.y = wrap_add(f[A_FINE_Y][slot], actor_field(A_Y, w.parent));
         }
         kind_own_code(w);
-        if (w.type != MISSILE_TYPE) {
+        if (w.type != OBJ_ENEMY_MISSILE) {
             w.x = wrap_add(w.x, w.vx);
             w.y = wrap_add(w.y, w.vy);
             if (phase_time_over()) drift_off(w);

@@ -47,11 +47,6 @@ int magnet_sq(int player)
     return actors.f[A_CHARACTER][player] == 1 ? GEM_MAGNET_WIDE_SQ : GEM_MAGNET_SQ;
 }
 
-void add_score(int player, int64_t v)
-{
-    actors.f[A_SCORE][player] = clamp_to_int(actors.f[A_SCORE][player] + v);
-}
-
 void alterbreak(int player, int gx, int gy)
 {
     auto& a = actors.f;

@@ -16,6 +16,7 @@
 #include "play/player_shots.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
+#include "play/enemy_draw.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ constexpr int CUT_SPARKS = 8;
 constexpr int CUT_SPARK_IMAGE = 1046;
 constexpr int SLASH_FLASH_IMAGE = 2052;
 constexpr int SLASH_SPARKS = 8;
-constexpr int SLASH_STRUCK_FLASH = 20;
 
-bool is_actor_slot(int slot) { return slot >= 0 && slot < ACTOR_SLOTS; }
 bool is_object_slot(int slot) { return slot >= 0 && slot < OBJECT_SLOTS; }
 
 // Walks the segments from the root: segment i at root*256 + (i+1)*step, in
@@ -246,7 +245,7 @@ void update_slash(int s)
             const bool struck = (ex < 360 && direction > 256) || (ex > 280 && direction < 256);
             if (!struck) continue;
             e[A_CHARACTER][k] = owner;
-            e[A_FLASH][k] = SLASH_STRUCK_FLASH;
+            e[A_FLASH][k] = ENEMY_FLASH_FRAMES;
             if (e[A_ARMOUR][k] > 0) {
                 e[A_ARMOUR][k] = clamp_to_int(int64_t{e[A_ARMOUR][k]} - power);
                 if (e[A_ARMOUR][k] < 1) {

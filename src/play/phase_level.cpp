@@ -48,8 +48,19 @@ bool is_off_screen(int x, int y)
 
 bool is_player_alive(int slot)
 {
-    if (slot < 0 || slot >= ACTOR_SLOTS) return false;
+    if (!is_actor_slot(slot)) return false;
     return actors.f[A_TYPE][slot] == OBJ_PLAYER && actors.f[A_LIFE][slot] > 0;
+}
+
+bool holds_player(int slot)
+{
+    return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER;
+}
+
+void add_score(int player_slot, int64_t points)
+{
+    int& score = actors.f[A_SCORE][player_slot];
+    score = clamp_to_int(int64_t{score} + points);
 }
 
 int count_live_players()

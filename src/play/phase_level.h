@@ -3,6 +3,8 @@
 // number.
 #pragma once
 
+#include <cstdint>
+
 constexpr int PHASE_LEVEL_MIN = 1;
 constexpr int PHASE_LEVEL_MAX = 21;
 constexpr int NOVICE_PHASE_LEVEL_MAX = 10;
@@ -27,6 +29,10 @@ bool is_off_screen(int x, int y);
 
 // A player is alive when its slot holds a player with lives left.
 bool is_player_alive(int slot);
+// The slot (never slot 0) holds a player, with or without lives.
+bool holds_player(int slot);
+// Points added to the score of the player in that slot, saturating.
+void add_score(int player_slot, int64_t points);
 int count_live_players();
 
 // Angle (0..1023) from (x, y) toward the player enemies aim at: the one

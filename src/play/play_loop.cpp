@@ -67,10 +67,6 @@ constexpr int SLOW_LEVEL_TOP = 15;
 
 int device_slot_of(int p) { return p < 1 ? settings.p1_device_slot : settings.p2_device_slot; }
 
-bool holds_player(int slot)
-{
-    return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER;
-}
 
 bool quit_chord_held(int device)
 {

@@ -16,6 +16,10 @@ inline int clamp_to_int(int64_t v)
     return static_cast<int>(v);
 }
 
+// Sums that data can push past an int wrap as unsigned arithmetic would.
+inline int wrap_int(int64_t v) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+inline int wrap_add(int a, int64_t d) { return wrap_int(int64_t{a} + d); }
+
 // The game's own difficulty, copied at game start from the settings or the
 // replay's game header. Play reads this, never the settings field, so a
 // replay plays back the same under any settings.

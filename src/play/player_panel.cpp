@@ -10,6 +10,7 @@
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/pools.h"
+#include "play/phase_level.h"
 #include "tables/sprite_rects.h"
 
 int boss_gauge;
@@ -35,10 +36,6 @@ constexpr int COMBO_DIGITS = 4;
 // Life slots never exceed five in play; a replay's snapshot could name more.
 constexpr int MAX_LIFE_ICONS = 5;
 
-bool holds_player(int slot)
-{
-    return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER;
-}
 
 // A player high up on the panel's half fades it so the player stays visible.
 int panel_alpha(int p)

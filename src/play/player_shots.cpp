@@ -12,6 +12,7 @@
 #include "play/phase_level.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "play/enemy_draw.h"
 
 int live_shots;
 
@@ -36,17 +37,12 @@ void remove_shot(int slot)
     free_object(slot);
 }
 
-void add_score(int player_slot, int points)
-{
-    int& score = actors.f[A_SCORE][player_slot];
-    score = clamp_to_int(int64_t{score} + points);
-}
 
 // The hit of one shot on one enemy; the shot's own fate is the caller's.
 void strike_enemy(int enemy, int owner, int power)
 {
     actors.f[A_CHARACTER][enemy] = owner;
-    actors.f[A_FLASH][enemy] = 20;
+    actors.f[A_FLASH][enemy] = ENEMY_FLASH_FRAMES;
     int& armour = actors.f[A_ARMOUR][enemy];
     if (armour > 0) {
         armour -= power;
@@ -227,7 +223,7 @@ void update_lock_sight(int slot)
                 if (!is_enemy_type(actors.f[A_TYPE][e])) continue;
                 if (distance_sq(px, py, actors.f[A_X][e], actors.f[A_Y][e]) >= actors.f[A_HIT_RADIUS][e]) continue;
                 actors.f[A_CHARACTER][e] = owner;
-                actors.f[A_FLASH][e] = 20;
+                actors.f[A_FLASH][e] = ENEMY_FLASH_FRAMES;
                 int& armour = actors.f[A_ARMOUR][e];
                 if (armour > 0) {
                     armour -= 1;

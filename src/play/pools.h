@@ -196,6 +196,9 @@ struct BackdropPool { int f[POOL_FIELDS][BACKDROP_SLOTS]; int cursor; };
 struct PopupPool { int f[POOL_FIELDS][POPUP_SLOTS]; int cursor; };
 
 extern ActorPool actors;
+
+// A slot number read from a field or a file names a real actor slot.
+inline bool is_actor_slot(int slot) { return slot >= 0 && slot < ACTOR_SLOTS; }
 extern ObjectPool objects;
 extern BulletPool bullets;
 extern BackdropPool backdrops;

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int NO_STYLE = 0;
 
-bool holds_player(int slot)
-{
-    return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER;
-}
 
 int character_of_style(int style) { return style == STYLE_AMORVINE ? CHARACTER_AMORVINE : CHARACTER_KALIX; }
 

@@ -47,10 +47,6 @@ constexpr int BANNER_END_X = 894;
 constexpr int BANNER_LEAVE_FRAMES = 30;
 constexpr int ALARM_PERIOD = 64;
 
-bool is_player_slot(int slot)
-{
-    return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER;
-}
 
 }  // namespace
 
@@ -119,7 +115,7 @@ namespace {
 void end_phase(int dur)
 {
     for (int i = 0; i < 2; i++)
-        if (is_player_slot(player_slots[i])) actors.f[A_INVULNERABLE][player_slots[i]] = PHASE_END_INVULNERABLE;
+        if (holds_player(player_slots[i])) actors.f[A_INVULNERABLE][player_slots[i]] = PHASE_END_INVULNERABLE;
     spawn_bomb_blast(320, 240, BLAST_PHASE_CLEAR, 0);
     if (dur < FREE_PHASE_FRAMES) fluu_break = 0;
 }
