@@ -114,9 +114,6 @@ void graze_bullet(int s, int player)
 {
     auto& b = bullets.f;
     auto& p = actors.f;
-    frict_total = clamp_to_int(int64_t{frict_total} + 1);
-    p[A_OWNER][player] = clamp_to_int(int64_t{p[A_OWNER][player]} + 1);
-    bonus_pool = clamp_to_int(int64_t{bonus_pool} + (slow_level <= 0 ? phase_level : 1));
     const int mx = static_cast<int>((int64_t{b[B_X][s]} + p[A_X][player]) / 2);
     const int my = static_cast<int>((int64_t{b[B_Y][s]} + p[A_Y][player]) / 2);
     for (int i = 0; i < GRAZE_SPARKS; i++) {
@@ -126,8 +123,7 @@ void graze_bullet(int s, int player)
         spawn_jitter_spark(mx + r1 - 16, my + r2 - 16, r3, 1024, IMG_GRAZE_SPARK, 8);
     }
     b[B_GRAZE_COOLDOWN][s] = BULLET_GRAZE_COOLDOWN;
-    if (p[A_MANA][player] < PLAYER_MAX_MANA) p[A_MANA][player] += 1;
-    play_se(SE_GRAZE);
+    credit_graze(player);
 }
 
 void draw_bullet_pass(int cell_offset)
@@ -287,4 +283,14 @@ void hit_player(int slot)
     p[A_INVULNERABLE][slot] = PLAYER_INVULNERABLE_FRAMES;
     p[A_STUN][slot] = PLAYER_STUN_FRAMES;
     play_se(SE_MISS);
+}
+
+void credit_graze(int player)
+{
+    auto& p = actors.f;
+    frict_total = clamp_to_int(int64_t{frict_total} + 1);
+    p[A_OWNER][player] = clamp_to_int(int64_t{p[A_OWNER][player]} + 1);
+    bonus_pool = clamp_to_int(int64_t{bonus_pool} + (slow_level <= 0 ? phase_level : 1));
+    if (p[A_MANA][player] < PLAYER_MAX_MANA) p[A_MANA][player] += 1;
+    play_se(SE_GRAZE);
 }

@@ -43,6 +43,10 @@ int spawn_bullet_debris(int x, int y, int angle, int speed, int image);
 // vx, vy from the bullet's angle and speed.
 void set_bullet_velocity(int slot);
 
+// A graze of enemy fire by the player in that slot: FRICT counts, the
+// bonus pool, a point of mana and the graze sound (bullets and lasers alike).
+void credit_graze(int player);
+
 // One frame of one bullet: motion, leaving the field, graze and hit.
 void update_bullet(int slot);
 // Every bullet, once a frame after the bullet pass.

@@ -46,9 +46,6 @@ struct SegmentWalk {
 void graze_laser(int laser, int player, int px, int py)
 {
     auto& p = actors.f;
-    frict_total = clamp_to_int(int64_t{frict_total} + 1);
-    p[A_OWNER][player] = clamp_to_int(int64_t{p[A_OWNER][player]} + 1);
-    bonus_pool = clamp_to_int(int64_t{bonus_pool} + (slow_level <= 0 ? phase_level : 1));
     const int r1 = GetRandomUpTo(33);
     const int r2 = GetRandomUpTo(33);
     const int mx = static_cast<int>((int64_t{px} + p[A_X][player]) / 2);
@@ -58,8 +55,7 @@ void graze_laser(int laser, int player, int px, int py)
         spawn_jitter_spark(mx + r1 - 16, my + r2 - 16, a, 1024, IMG_GRAZE_SPARK, 8);
     }
     objects.f[O_FADE][laser] = LASER_GRAZE_COOLDOWN;
-    if (p[A_MANA][player] < PLAYER_MAX_MANA) p[A_MANA][player] += 1;
-    play_se(SE_GRAZE);
+    credit_graze(player);
 }
 
 // First barrier shot touching the segment, or -1.
