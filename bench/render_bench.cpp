@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "platform/internal.h"
+#include "foundation/frame.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr double PI_F = 3.1415927410125732;
 constexpr int BULLETS = 800, PARTICLES = 800, SPRITES = 120, TEXTS = 40;
 
 struct Picture {
@@ -128,8 +128,7 @@ void start_scene() {
     const int cx = int(rnd(640)) * 256, cy = int(rnd(480)) * 256, off = int(rnd(32));
     for (int k = 0; k < 32; ++k) {
       const int a = k * 32 + off;
-      const double r = a * PI_F / 512;
-      bullet_state.push_back({cx, cy, int(std::cos(r) * 400), int(std::sin(r) * 400), a, ring % 5 == 0 ? 8 : 0, 0});
+      bullet_state.push_back({cx, cy, polar_x(a, 400), polar_y(a, 400), a, ring % 5 == 0 ? 8 : 0, 0});
     }
   }
   particle_state.clear();
@@ -151,14 +150,14 @@ void step_scene() {
   for (Mover& m : bullet_state) {
     wrap(m);
     m.a = (m.a + m.spin) & 1023;
-    bullets.push_back({m.x / 256 - 20, m.y / 256 - 20, 0, 1.0, m.a * PI_F / 512});
+    bullets.push_back({m.x / 256 - 20, m.y / 256 - 20, 0, 1.0, angle_to_radians(m.a)});
   }
   particles.clear();
   for (Mover& m : particle_state) {
     wrap(m);
     m.a = (m.a + m.spin) & 1023;
     m.age = (m.age + 1) % 60;
-    particles.push_back({m.x / 256 - 20, m.y / 256 - 20, 0, (12 - m.age / 8) / 10.0, m.a * PI_F / 512});
+    particles.push_back({m.x / 256 - 20, m.y / 256 - 20, 0, (12 - m.age / 8) / 10.0, angle_to_radians(m.a)});
   }
   sprites.clear();
   for (Mover& m : sprite_state) {

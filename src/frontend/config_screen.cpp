@@ -19,7 +19,6 @@ const int config_max[CONFIG_ITEM_COUNT] = {5, 1, 1, 1, 2, 1, 1, 100, 100, 0, 0};
 
 namespace {
 
-constexpr int FADE_DONE = 31;
 constexpr int SE_TEST_COOLDOWN = 8;
 constexpr int RAW_BUTTONS_1_TO_8 = 0xFF0;
 constexpr int RAW_EXIT_BUTTON = 0x10;
@@ -192,11 +191,8 @@ bool run_key_assign() {
       leave = 1;
       play_se(SE_CONFIRM);
     }
-    if (frame_count < 32) draw_black(255 - 8 * frame_count);
-    if (leave > 0) {
-      leave += 1;
-      draw_black(8 * leave);
-    }
+    fade_in();
+    fade_out_step(leave);
     FlipScreen();
     wait_frame(16);
   }
@@ -235,11 +231,8 @@ bool run_config_screen() {
         run_key_assign();
       }
     }
-    if (frame_count < 32) draw_black(255 - 8 * frame_count);
-    if (leave > 0) {
-      leave += 1;
-      draw_black(8 * leave);
-    }
+    fade_in();
+    fade_out_step(leave);
     FlipScreen();
     wait_frame(16);
   }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int FADE_DONE = 31;
 constexpr int CHARACTER_CHOICES = 2;  // the third character is never offered
 constexpr int DIFFICULTY_CHOICES = 4;
 constexpr int STYLE_CHOICES = 6;
@@ -128,7 +127,7 @@ void draw_style_ring(int cursor)
     DrawGraph(0, 0, picture_handles[PIC_MENU_BG], 1);
     SetDrawBrightness(127, 63, 255);
     SetBlendMode(BLEND_ADD, 127);
-    DrawRotaGraph(320, 240, 1.0, (511 - frame_count % 512) * PI_F / 256, graph_of(IMG_EMBLEM), 1, 0);
+    DrawRotaGraph(320, 240, 1.0, angle_to_radians(2.0 * (511 - frame_count % 512)), graph_of(IMG_EMBLEM), 1, 0);
     SetDrawBrightness(255, 255, 255);
     SetBlendMode(BLEND_NONE, 255);
     for (int k = 0; k < STYLE_CHOICES; k++) {
@@ -137,7 +136,7 @@ void draw_style_ring(int cursor)
         int b = 15;
         if (k == cursor) {
             SetBlendMode(BLEND_ALPHA, 128);
-            DrawRotaGraph(x, y, static_cast<double>(0.4f), frame_count * PI_F / 256, graph_of(IMG_EMBLEM), 1, 0);
+            DrawRotaGraph(x, y, static_cast<double>(0.4f), angle_to_radians(2.0 * frame_count), graph_of(IMG_EMBLEM), 1, 0);
             b = y / 2 + 55;
         }
         SetDrawBrightness(b, b, b);
@@ -182,7 +181,7 @@ bool run_entry_select()
         SetBlendMode(BLEND_NONE, 255);
         DrawGraph(0, 0, picture_handles[PIC_MENU_BG], 1);
         SetBlendMode(BLEND_ADD, 63);
-        DrawRotaGraph(320, 240, 1.0, frame_count * PI_F / 256, graph_of(IMG_EMBLEM), 1, 0);
+        DrawRotaGraph(320, 240, 1.0, angle_to_radians(2.0 * frame_count), graph_of(IMG_EMBLEM), 1, 0);
         SetBlendMode(BLEND_NONE, 255);
 
         int joined = 0;
@@ -247,10 +246,7 @@ bool run_entry_select()
             play_se(SE_CONFIRM);
             result = false;
         }
-        if (exit_counter > 0) {
-            exit_counter += 1;
-            draw_black(8 * exit_counter);
-        }
+        fade_out_step(exit_counter);
         FlipScreen();
         wait_frame(16);
     }
@@ -302,10 +298,7 @@ bool run_style_select(int player)
             }
         }
         if (PumpWindowMessages() == -1) return false;
-        if (exit_counter > 0) {
-            exit_counter += 1;
-            draw_black(8 * exit_counter);
-        }
+        fade_out_step(exit_counter);
         FlipScreen();
         wait_frame(16);
     }

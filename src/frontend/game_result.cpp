@@ -14,6 +14,7 @@
 #include "foundation/sprite_font.h"
 #include "frontend/score_boards.h"
 #include "frontend/screens.h"
+#include "frontend/fade.h"
 #include "platform/platform.h"
 #include "play/phase_level.h"
 #include "play/play_loop.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int FADE_DONE = 31;
 constexpr int64_t BILLION = 1000000000;
 
 enum Answer : int { ANSWER_NONE = 0, ANSWER_SAVE = 1, ANSWER_DONT = 2 };
@@ -95,7 +95,7 @@ Settled settle_game() {
   const int64_t t = int64_t(high_scores.total_score_units) + entry.score;
   high_scores.total_score_billions = add_clamped(high_scores.total_score_billions, t / BILLION);
   high_scores.total_score_units = int32_t(t % BILLION);
-  write_whole_file(HIGH_SCORE_FILE, &high_scores, HIGH_SCORE_SIZE);
+  save_high_scores();
   return {entry.score, board_code};
 }
 
@@ -166,13 +166,9 @@ bool run_game_result() {
         play_se(SE_CONFIRM);
       }
     }
-    if (exit_counter > 0) {
-      if (answer == ANSWER_SAVE)
-        DrawStringDefaultFont(560, 424, save_result > 0 ? "保存完了" : "保存失敗", colour_purple, colour_white);
-      exit_counter += 1;
-      SetBlendMode(BLEND_ALPHA, 8 * exit_counter);
-      DrawRectangle(0, 0, 640, 480, colour_black, 1);
-    }
+    if (exit_counter > 0 && answer == ANSWER_SAVE)
+      DrawStringDefaultFont(560, 424, save_result > 0 ? "保存完了" : "保存失敗", colour_purple, colour_white);
+    fade_out_step(exit_counter);
     FlipScreen();
     wait_frame(16);
   }

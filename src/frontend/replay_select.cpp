@@ -11,22 +11,13 @@
 #include "foundation/sound.h"
 #include "foundation/sprite_font.h"
 #include "frontend/fade.h"
+#include "frontend/score_boards.h"
 #include "platform/platform.h"
 #include "play/pools.h"
 #include "tables/display_strings.h"
 #include "tables/sprite_rects.h"
 
 namespace {
-
-constexpr int FADE_DONE = 31;
-constexpr int MAX_STYLE_CODE = 11;
-constexpr int DIFFICULTY_COUNT = 5;  // NOV .. IMP
-
-// Style codes and the difficulty come from the file: out-of-range ones
-// draw nothing rather than another picture or text.
-void draw_style_icon(int x, int y, int code) {
-  if (code > 0 && code <= MAX_STYLE_CODE) DrawGraph(x, y, graph_of(IMG_STYLE_ICON_BASE + code), 1);
-}
 
 void draw_entry(const ReplayListEntry& row, int y) {
   constexpr int x0 = 64;
@@ -38,8 +29,7 @@ void draw_entry(const ReplayListEntry& row, int y) {
   draw_style_icon(x0 + 132, y, s.styles & 0xF);
   draw_style_icon(x0 + 148, y, (s.styles >> 4) & 0xF);
   const int difficulty = s.difficulty_level / 256;
-  if (difficulty >= 0 && difficulty < DIFFICULTY_COUNT)
-    draw_text(x0 + 168, y, display_string(STR_DIFFICULTY_ABBR + difficulty));
+  draw_text(x0 + 168, y, difficulty_abbr(difficulty));
   draw_number(x0 + 200, y, s.difficulty_level % 256, 2);
   const int lives = s.lives_auto_bomb % 16;
   for (int k = 0; k < lives; ++k) DrawGraph(x0 + 232 + 3 * k, y, graph_of(IMG_LIFE_ICON), 1);
@@ -169,11 +159,8 @@ bool run_replay_select() {
         leave = 1;
       }
     }
-    if (frame_count < 32) draw_black(255 - 8 * frame_count);
-    if (leave > 0) {
-      leave += 1;
-      draw_black(8 * leave);
-    }
+    fade_in();
+    fade_out_step(leave);
     FlipScreen();
     wait_frame(16);
   }

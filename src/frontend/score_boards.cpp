@@ -23,7 +23,6 @@ int sort_entries[SORT_SCRATCH_INTS];
 
 namespace {
 
-constexpr int FADE_DONE = 31;
 constexpr int SHOWN_ROWS = 16;
 constexpr int STYLE_CODE_THIRD_FIRST = 8;
 constexpr int STYLE_CODE_THIRD_LAST = 10;
@@ -50,15 +49,6 @@ void draw_menu_background() {
 
 // Style codes and difficulties below come from the high-score file: only
 // the ones that exist pick a picture or a text.
-void draw_style_icon(int x, int y, int code) {
-  if (code >= 1 && code <= STYLE_CODE_DUET) DrawGraph(x, y, graph_of(IMG_STYLE_ICON_BASE + code), 1);
-}
-
-const char* difficulty_abbr(int difficulty) {
-  if (difficulty < DIFFICULTY_NOVICE || difficulty > DIFFICULTY_IMPERIAL) return "";
-  return display_string(STR_DIFFICULTY_ABBR + difficulty);
-}
-
 void draw_filter_labels(int df, int cf) {
   if (df == 0) draw_text(8, 24, "ALL MODE");
   else if (df >= 1 && df <= 4) draw_text(8, 24, display_string(STR_BOARD_FILTER + df));
@@ -346,12 +336,18 @@ bool run_score_boards(int df, int cf) {
       if (in & GAME_BIT_SPECIAL) exit_counter += 1, play_se(SE_CONFIRM);
       if (in & GAME_BIT_BOMB) run_records_detail();
     }
-    if (exit_counter > 0) {
-      exit_counter += 1;
-      draw_black(8 * exit_counter);
-    }
+    fade_out_step(exit_counter);
     FlipScreen();
     wait_frame(16);
   }
   return false;
+}
+
+void draw_style_icon(int x, int y, int code) {
+  if (code >= 1 && code <= STYLE_CODE_DUET) DrawGraph(x, y, graph_of(IMG_STYLE_ICON_BASE + code), 1);
+}
+
+const char* difficulty_abbr(int difficulty) {
+  if (difficulty < DIFFICULTY_NOVICE || difficulty > DIFFICULTY_IMPERIAL) return "";
+  return display_string(STR_DIFFICULTY_ABBR + difficulty);
 }

@@ -30,5 +30,9 @@ void gather_boards(int filter_difficulty, int filter_style);
 
 // true when the window was closed.
 bool run_records_detail();
+// Stored codes come from files: one out of range draws nothing.
+void draw_style_icon(int x, int y, int code);
+// "NOV" .. "IMP", or "" for a difficulty out of range.
+const char* difficulty_abbr(int difficulty);
 // "TOTALTIME" with the running time not yet booked, and "PLAY TIME".
 void draw_total_time(int x, int y);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int FADE_DONE = 31;
 
 void book_running_time() {
   int now = GetTimeMs(0);
@@ -37,7 +36,7 @@ void draw_title(int cursor) {
   DrawStringDefaultFont(480, 448, display_string(STR_TITLE_HELP + cursor), colour_white, colour_purple);
   // One turn of the emblem every 512 frames.
   SetBlendMode(BLEND_ADD, 63);
-  DrawRotaGraph(320, 240, 1.0, frame_count * PI_F / 256, graph_of(IMG_EMBLEM), 1, 0);
+  DrawRotaGraph(320, 240, 1.0, angle_to_radians(2.0 * frame_count), graph_of(IMG_EMBLEM), 1, 0);
   SetBlendMode(BLEND_ADD, 160);
   DrawRotaGraph(320, 200, 1.0, 0, graph_of(IMG_TITLE_BANNER), 1, 0);
   DrawStringDefaultFont(560, 256, "動作確認版", colour_white, 0);
@@ -99,11 +98,8 @@ int run_title_menu() {
       exit_counter = 1;
       if (cursor < TITLE_RESULT) play_se(SE_CONFIRM);
     }
-    if (frame_count < 32) draw_black(255 - 8 * frame_count);
-    if (exit_counter > 0) {
-      exit_counter += 1;
-      draw_black(8 * exit_counter);
-    }
+    fade_in();
+    fade_out_step(exit_counter);
     FlipScreen();
     wait_frame(16);
   }
