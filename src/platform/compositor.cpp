@@ -99,13 +99,8 @@ struct Shade {
   uint32_t fr, fg, fb;  // brightness 0..255
 };
 
-// MODE 4 stores the sample as it is (rendering into the sprite cache).
 template <int MODE, bool BRIGHT>
 inline void blend_px(uint32_t* d, uint32_t s, const Shade& sh) {
-  if (MODE == 4) {
-    *d = s;
-    return;
-  }
   if (BRIGHT) {
     s = (s & 0xFF000000u) | mul8((s >> 16) & 255, sh.fr) << 16 | mul8((s >> 8) & 255, sh.fg) << 8 |
         mul8(s & 255, sh.fb);
@@ -241,10 +236,10 @@ void span_copy(const SpanJob& j, const Shade& sh) {
   uint32_t* d = j.d;
   int i = 0;
 #if defined(VK_WIDE_SIMD)
-  if (MODE != 4 && g_wide && j.n >= 8) i = span_copy_wide<MODE, BRIGHT>(j, sh);
+  if (g_wide && j.n >= 8) i = span_copy_wide<MODE, BRIGHT>(j, sh);
 #endif
 #if defined(__SSE2__)
-  if (MODE != 4) {
+  {
     const __m128i bright = _mm_setr_epi16(short(sh.fb), short(sh.fg), short(sh.fr), 255, short(sh.fb), short(sh.fg),
                                           short(sh.fr), 255);
     const __m128i param = _mm_set1_epi16(short(sh.fp));
@@ -345,23 +340,21 @@ void span_sampled(const SpanJob& j, const Shade& sh) {
   for (int done = 0; done < j.n; done += RUN) {
     const int n = j.n - done < RUN ? j.n - done : RUN;
     const int64_t u = j.u + j.du * done, v = j.v + j.dv * done;
-    if (MODE == 4) {
-      if (BILINEAR)
-        sample_bilinear(j, n, u, v, j.d + done);
-      else
-        sample_nearest(j, n, u, v, j.d + done);
-      continue;
-    }
+    // MODE 4 stores the samples as they are (rendering into the sprite
+    // cache); the others blend them from a run.
+    uint32_t* const out = MODE == 4 ? j.d + done : run;
     if (BILINEAR)
-      sample_bilinear(j, n, u, v, run);
+      sample_bilinear(j, n, u, v, out);
     else
-      sample_nearest(j, n, u, v, run);
-    SpanJob c{};
-    c.d = j.d + done;
-    c.n = n;
-    c.src = run;
-    c.dir = 1;
-    span_copy<MODE, BRIGHT>(c, sh);
+      sample_nearest(j, n, u, v, out);
+    if constexpr (MODE != 4) {
+      SpanJob c{};
+      c.d = j.d + done;
+      c.n = n;
+      c.src = run;
+      c.dir = 1;
+      span_copy<MODE, BRIGHT>(c, sh);
+    }
   }
 }
 
@@ -375,37 +368,20 @@ void span_bilinear(const SpanJob& j, const Shade& sh) {
 }
 
 using SpanFn = void (*)(const SpanJob&, const Shade&);
-enum { KIND_COPY, KIND_NEAREST, KIND_BILINEAR };
 
-template <int MODE, bool BRIGHT>
-SpanFn pick_kind(int kind) {
-  return kind == KIND_COPY ? span_copy<MODE, BRIGHT> : kind == KIND_NEAREST ? span_nearest<MODE, BRIGHT>
-                                                                            : span_bilinear<MODE, BRIGHT>;
-}
-
-// The blend state for a picture draw; false when it would change nothing.
-bool picture_state(int kind, Shade* sh, SpanFn* fn, int* sel = nullptr) {
+// The blend state for a picture draw: mode * 2 + 1 with brightness, + 0
+// without; -1 when the draw would change nothing.
+int picture_state(Shade* sh) {
   int mode = g_mode;
   if (mode == 1 && g_param == 255) mode = 0;
-  if (mode != 0 && g_param == 0) return false;
+  if (mode != 0 && g_param == 0) return -1;
   sh->fp = uint32_t(g_param);
   sh->fr = uint32_t(g_bright_r);
   sh->fg = uint32_t(g_bright_g);
   sh->fb = uint32_t(g_bright_b);
   const bool bright = g_bright_r != 255 || g_bright_g != 255 || g_bright_b != 255;
-  if (mode >= 2 && g_bright_r == 0 && g_bright_g == 0 && g_bright_b == 0) return false;
-  if (sel) *sel = mode * 2 + (bright ? 1 : 0);
-  switch (mode * 2 + (bright ? 1 : 0)) {
-    case 0: *fn = pick_kind<0, false>(kind); break;
-    case 1: *fn = pick_kind<0, true>(kind); break;
-    case 2: *fn = pick_kind<1, false>(kind); break;
-    case 3: *fn = pick_kind<1, true>(kind); break;
-    case 4: *fn = pick_kind<2, false>(kind); break;
-    case 5: *fn = pick_kind<2, true>(kind); break;
-    case 6: *fn = pick_kind<3, false>(kind); break;
-    default: *fn = pick_kind<3, true>(kind); break;
-  }
-  return true;
+  if (mode >= 2 && g_bright_r == 0 && g_bright_g == 0 && g_bright_b == 0) return -1;
+  return mode * 2 + (bright ? 1 : 0);
 }
 
 // ---- Unscaled copies ----
@@ -438,9 +414,8 @@ void copy_rows(int x, int y, const GraphView& g, bool mirror, const Shade& sh) {
 
 void draw_copy(int x, int y, const GraphView& g, bool mirror) {
   Shade sh;
-  SpanFn fn;
-  int sel = 0;
-  if (!picture_state(KIND_COPY, &sh, &fn, &sel)) return;
+  const int sel = picture_state(&sh);
+  if (sel < 0) return;
   using RowsFn = void (*)(int, int, const GraphView&, bool, const Shade&);
   static const RowsFn rows[8] = {copy_rows<0, false>, copy_rows<0, true>, copy_rows<1, false>, copy_rows<1, true>,
                                  copy_rows<2, false>, copy_rows<2, true>, copy_rows<3, false>, copy_rows<3, true>};
@@ -542,12 +517,18 @@ void draw_affine_to(const Target& t, SpanFn fn, const Shade& sh, bool bilinear, 
 }
 
 void draw_affine(const GraphView& g, const Affine& m, int64_t ry0, int64_t ry1, const Edge* edges, int n_edges) {
+  static const SpanFn nearest[8] = {span_nearest<0, false>, span_nearest<0, true>, span_nearest<1, false>,
+                                    span_nearest<1, true>,  span_nearest<2, false>, span_nearest<2, true>,
+                                    span_nearest<3, false>, span_nearest<3, true>};
+  static const SpanFn bilinear_fns[8] = {span_bilinear<0, false>, span_bilinear<0, true>, span_bilinear<1, false>,
+                                         span_bilinear<1, true>,  span_bilinear<2, false>, span_bilinear<2, true>,
+                                         span_bilinear<3, false>, span_bilinear<3, true>};
   Shade sh;
-  SpanFn fn;
+  const int sel = picture_state(&sh);
+  if (sel < 0) return;
   const bool bilinear = g_bilinear;
-  if (!picture_state(bilinear ? KIND_BILINEAR : KIND_NEAREST, &sh, &fn)) return;
   const Target screen{g_back, 0, 0, SCREEN_W, SCREEN_H, SCREEN_W};
-  draw_affine_to(screen, fn, sh, bilinear, g, m, ry0, ry1, edges, n_edges);
+  draw_affine_to(screen, bilinear ? bilinear_fns[sel] : nearest[sel], sh, bilinear, g, m, ry0, ry1, edges, n_edges);
 }
 
 bool fixed_step(double v, int64_t* out) {
