@@ -7,6 +7,7 @@
 #include "../play/game_fixture.h"
 #include "foundation/sound.h"
 #include "frontend/entry_select.h"
+#include "../support/call_log.h"
 
 using namespace game_fixture;
 
@@ -53,10 +54,7 @@ protected:
     }
     static int sounds(int se)
     {
-        int n = 0;
-        const std::string want = "PlaySoundHandle(" + std::to_string(SE_BASE + se) + ",";
-        for (const std::string& e : headless_call_log()) n += e.rfind(want, 0) == 0;
-        return n;
+        return count_calls_starting("PlaySoundHandle(" + std::to_string(SE_BASE + se) + ",");
     }
     static int character(int p) { return player_slots[p] > 0 ? actors.f[A_CHARACTER][player_slots[p]] : 0; }
     Presses presses_;

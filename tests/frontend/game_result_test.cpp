@@ -28,6 +28,7 @@
 #include "play/play_state.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
+#include "../support/call_log.h"
 
 namespace {
 
@@ -94,10 +95,7 @@ class GameResult : public ::testing::Test {
     const Log& log = headless_call_log();
     return int(std::count(log.begin(), log.end(), entry));
   }
-  static int count_prefix(const std::string& prefix) {
-    const Log& log = headless_call_log();
-    return int(std::count_if(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
-  }
+  static int count_prefix(const std::string& prefix) { return count_calls_starting(prefix); }
 };
 
 TEST_F(GameResult, EntryIsPackedFromTheGameCounters) {

@@ -26,10 +26,10 @@
 #include "frontend/screens.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "../support/call_log.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Log = std::vector<std::string>;
 
 constexpr int FAKE_GLYPH = 5000;  // glyph id n draws as handle 5000 + n
@@ -90,10 +90,7 @@ bool drawn(const std::string& entry) {
   return std::find(log.begin(), log.end(), entry) != log.end();
 }
 
-int count_prefix(const std::string& prefix) {
-  const Log& log = headless_call_log();
-  return int(std::count_if(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
-}
+int count_prefix(const std::string& prefix) { return count_calls_starting(prefix); }
 
 int played(int effect) {
   const Log& log = headless_call_log();

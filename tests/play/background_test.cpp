@@ -427,7 +427,6 @@ TEST_F(Background, Stage1TintFadeAndFlicker)
 // the disc, the far and near columns, the black ground and the low disc.
 TEST_F(Background, Stage1Screenshot)
 {
-    namespace fs = std::filesystem;
     if (const std::string why = missing_generated_archives(); !why.empty()) GTEST_SKIP() << why;
     headless_call_log_enable(false);
     TempGameDir dir("vk_background_golden");

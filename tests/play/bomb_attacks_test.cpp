@@ -44,12 +44,6 @@ protected:
         for (const char* op : {"DrawGraph", "DrawMirrorGraph", "DrawRotaGraph", "DrawModiGraph"}) n += count_calls(op);
         return n;
     }
-    static int popups_of(int type)
-    {
-        int n = 0;
-        for (int s = 0; s < POPUP_SLOTS; s++) n += popups.f[P_TYPE][s] == type;
-        return n;
-    }
     int owner = 0;
 };
 

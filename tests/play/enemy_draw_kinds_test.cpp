@@ -19,7 +19,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int SLOT = 10;
 constexpr int PARENT_SLOT = 20;

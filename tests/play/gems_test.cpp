@@ -74,12 +74,6 @@ protected:
         }
         return out;
     }
-    static int count_of(const std::vector<int>& v, int n)
-    {
-        int c = 0;
-        for (int x : v) c += x == n;
-        return c;
-    }
 };
 
 } // namespace

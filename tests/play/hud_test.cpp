@@ -31,7 +31,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int HANDLE_BASE = 100000;  // handle of ImageId i is HANDLE_BASE + i
 constexpr int FAKE_SE = 9000;        // effect n plays as handle FAKE_SE + n

@@ -8,6 +8,7 @@
 #include "foundation/sound.h"
 #include "game_fixture.h"
 #include "tables/sprite_rects.h"
+#include "../support/call_log.h"
 
 using namespace game_fixture;
 
@@ -26,12 +27,7 @@ protected:
         image_handles[IMG_SLOW_MARK] = 0;
         replay_playing = 0;
     }
-    static int calls(const char* prefix)
-    {
-        int n = 0;
-        for (const std::string& e : headless_call_log()) n += e.rfind(prefix, 0) == 0;
-        return n;
-    }
+    static int calls(const char* prefix) { return count_calls_starting(prefix); }
 };
 
 }  // namespace

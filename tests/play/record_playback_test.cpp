@@ -93,20 +93,12 @@ int first_difference(const GameRun& a, const GameRun& b)
 // would; false when either step failed.
 bool save_and_reload()
 {
-    char dir[] = "/tmp/vk-replay-XXXXXX";
-    if (mkdtemp(dir) == nullptr) return false;
-    char old_dir[4096];
-    if (getcwd(old_dir, sizeof old_dir) == nullptr) return false;
-    if (chdir(dir) != 0) return false;
+    TempFolder dir("vk-replay");
     mkdir("replay", 0755);
     const int saved = save_replay();
     for (int i = 0; i < REPLAY_CAPACITY; i++) replay_buffer[i] = 0;
     const int loaded = load_replay_file("replay/vkrpy001.rpy");
-    std::remove("replay/vkrpy001.rpy");
-    rmdir("replay");
-    const bool back = chdir(old_dir) == 0;
-    rmdir(dir);
-    return back && saved > 0 && loaded == saved / 4;
+    return saved > 0 && loaded == saved / 4;
 }
 
 const int KALIX_AMORVINE[2] = {CHARACTER_KALIX, CHARACTER_AMORVINE};

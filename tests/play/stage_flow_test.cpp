@@ -10,6 +10,7 @@
 #include "game_fixture.h"
 #include "play/blasts.h"
 #include "tables/stage_timeline.h"
+#include "../support/call_log.h"
 
 using namespace game_fixture;
 
@@ -46,13 +47,7 @@ protected:
         for (int s = 0; s < ACTOR_SLOTS; s++) n += actors.f[A_TYPE][s] == type;
         return n;
     }
-    static std::vector<std::string> calls(const char* prefix)
-    {
-        std::vector<std::string> out;
-        for (const std::string& e : headless_call_log())
-            if (e.rfind(prefix, 0) == 0) out.push_back(e);
-        return out;
-    }
+    static std::vector<std::string> calls(const char* prefix) { return calls_starting(prefix); }
 };
 
 }  // namespace
