@@ -89,11 +89,8 @@ class ConfigScreen : public ::testing::Test {
       return it == keys_.at.end() ? 0 : it->second;
     });
   }
-  static int count(const std::string& entry) {
-    const Log& log = headless_call_log();
-    return int(std::count(log.begin(), log.end(), entry));
-  }
-  static int played(int effect) { return count("PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ",1,1)"); }
+  static int count(const std::string& entry) { return count_calls(entry); }
+  static int played(int effect) { return played_se(effect); }
 
   Keys keys_;
 };

@@ -121,11 +121,8 @@ class ReplaySelect : public ::testing::Test {
       return it == keys_.at.end() ? 0 : it->second;
     });
   }
-  static int count(const std::string& entry) {
-    const Log& log = headless_call_log();
-    return int(std::count(log.begin(), log.end(), entry));
-  }
-  static int played(int effect) { return count("PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ",1,1)"); }
+  static int count(const std::string& entry) { return count_calls(entry); }
+  static int played(int effect) { return played_se(effect); }
   static std::string label_call(int number, int row) {
     char s[96];
     std::snprintf(s, sizeof s, "DrawStringDefaultFont(16,%d,\"Rep%03d\",%d,%d)", 40 + 16 * row, number, colour_white,

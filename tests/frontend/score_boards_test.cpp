@@ -85,17 +85,11 @@ long long number_at(int x, int y, int digits, int* cells = nullptr) {
   return n == 0 ? -1 : value;
 }
 
-bool drawn(const std::string& entry) {
-  const Log& log = headless_call_log();
-  return std::find(log.begin(), log.end(), entry) != log.end();
-}
+bool drawn(const std::string& entry) { return count_calls(entry) > 0; }
 
 int count_prefix(const std::string& prefix) { return count_calls_starting(prefix); }
 
-int played(int effect) {
-  const Log& log = headless_call_log();
-  return int(std::count(log.begin(), log.end(), "PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ",1,1)"));
-}
+int played(int effect) { return played_se(effect); }
 
 // List entry i with its key and a tag in max_hits.
 void set_list(const std::vector<std::pair<int, int>>& keys_tags) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "foundation/game_state.h"
 #include "foundation/images.h"
@@ -36,4 +38,15 @@ inline void end_screen_test() {
   std::fill(std::begin(bgm_handles), std::end(bgm_handles), 0);
   std::fill(std::begin(image_handles), std::end(image_handles), 0);
   ShutDownLibrary();
+}
+
+// Call-log entries equal to entry since the log was last cleared.
+inline int count_calls(const std::string& entry) {
+  const std::vector<std::string>& log = headless_call_log();
+  return int(std::count(log.begin(), log.end(), entry));
+}
+
+// Times the fake handle of effect n was played once from its start.
+inline int played_se(int effect) {
+  return count_calls("PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ",1,1)");
 }

@@ -41,14 +41,8 @@ class TitleMenu : public ::testing::Test {
   void TearDown() override {
     end_screen_test();
   }
-  static int played(int effect) {
-    const Log& log = headless_call_log();
-    return int(std::count(log.begin(), log.end(), "PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ",1,1)"));
-  }
-  static int count(const std::string& entry) {
-    const Log& log = headless_call_log();
-    return int(std::count(log.begin(), log.end(), entry));
-  }
+  static int played(int effect) { return played_se(effect); }
+  static int count(const std::string& entry) { return count_calls(entry); }
 };
 
 TEST_F(TitleMenu, CursorPassesOverTheUnreachableItems) {
