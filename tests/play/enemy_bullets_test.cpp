@@ -20,18 +20,6 @@ struct Rota {
 
 class Bullets : public PlayerSide {
 protected:
-    void SetUp() override
-    {
-        PlayerSide::SetUp();
-        time_stop = 0;
-        frict_total = 0;
-        bonus_pool = 0;
-    }
-    void TearDown() override
-    {
-        time_stop = 0;
-        PlayerSide::TearDown();
-    }
     static int enemy(int slot = 20)
     {
         return put_enemy(slot, 320, 100, 100, 50);

@@ -27,15 +27,7 @@ protected:
     void SetUp() override
     {
         PlayerSide::SetUp();
-        time_stop = 0;
-        frict_total = 0;
-        bonus_pool = 0;
         put_enemy(ENEMY, 100, 100, 100, 50);
-    }
-    void TearDown() override
-    {
-        time_stop = 0;
-        PlayerSide::TearDown();
     }
     // A laser pointing right from the enemy, already grown to age segments.
     static int laser(int age, int power = 100, int width = 400)

@@ -19,11 +19,13 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "play/phase_level.h"
+#include "play/play_loop.h"
 #include "play/play_state.h"
 #include "play/player.h"
 #include "play/player_shots.h"
 #include "play/player_weapons.h"
 #include "play/pools.h"
+#include "play/stage_flow.h"
 #include "../support/call_log.h"
 
 constexpr int IMAGE_HANDLE_BASE = 100000;
@@ -45,6 +47,9 @@ protected:
         stage_timer = 0;
         controller_slot = 0;
         slow_level = slow_frames = screen_shake = 0;
+        time_stop = 0;
+        frict_total = 0;
+        bonus_pool = 0;
         counter_bombs = bombs_used = misses = enemies_shot_down = 0;
         live_shots = 0;
         slow_field_on = 0;
@@ -68,6 +73,7 @@ protected:
     }
     void TearDown() override
     {
+        time_stop = 0;
         headless_call_log_enable(false);
         headless_call_log_clear();
         for (int i = 0; i < IMAGE_COUNT; i++) image_handles[i] = 0;
