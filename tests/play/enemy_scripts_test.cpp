@@ -40,19 +40,8 @@ class EnemyScripts : public testing::Test {
 protected:
     void SetUp() override
     {
-        headless_reset();
-        reset_settings();
-        headless_set_no_raster(true);
-        settings.frame_rate = FRAME_RATE_60;
-        reset_actors();
-        reset_object_pools();
-        reset_bullets();
-        for (int n = 1; n <= SE_COUNT; n++) se_handles[n] = 500 + n;
-        phase_level = 11;
-        time_stop = 0;
-        slow_level = 0;
+        begin_enemy_world();
         live_enemies = 1;
-        spawn_serial = SPAWN_SERIAL_START;
         auto& a = actors.f;
         place_controller_and_player(CONTROLLER, DURATION, PLAYER, 100, 240);
         a[A_TYPE][ENEMY] = IDLE_TYPE;
@@ -66,11 +55,7 @@ protected:
     }
     void TearDown() override
     {
-        headless_call_log_enable(false);
-        headless_call_log_clear();
-        std::fill(std::begin(se_handles), std::end(se_handles), 0);
-        player_slots[0] = 0;
-        controller_slot = 0;
+        end_enemy_world();
         live_enemies = 0;
         stage_timer = 0;
     }
@@ -102,7 +87,6 @@ std::vector<int> bullet_slots()
     return v;
 }
 
-bool se_played(int se) { return count_calls_starting("PlaySoundHandle(" + std::to_string(500 + se) + ",") > 0; }
 
 int actor_count(int type)
 {

@@ -40,36 +40,21 @@ class EnemyUpdate : public testing::Test {
 protected:
     void SetUp() override
     {
-        headless_reset();
-        reset_settings();
-        headless_set_no_raster(true);
-        settings.frame_rate = FRAME_RATE_60;
+        begin_enemy_world();
         frame_mod2 = 0;
-        reset_actors();
-        reset_object_pools();
-        reset_bullets();
-        for (int n = 1; n <= SE_COUNT; n++) se_handles[n] = 500 + n;
         game_difficulty = DIFFICULTY_STANDARD;
-        phase_level = 11;
-        slow_level = 0;
-        time_stop = 0;
         half_speed = 0;
         screen_shake = 0;
         shoot_down_total = 0;
         live_enemies = 0;
         time_left = 0;
-        spawn_serial = SPAWN_SERIAL_START;
         place_controller_and_player(CONTROLLER, DURATION, PLAYER, 320, 400);
         SeedRandom(SEED);
         headless_call_log_enable(true);
     }
     void TearDown() override
     {
-        headless_call_log_enable(false);
-        headless_call_log_clear();
-        std::fill(std::begin(se_handles), std::end(se_handles), 0);
-        player_slots[0] = 0;
-        controller_slot = 0;
+        end_enemy_world();
         time_stop = half_speed = slow_level = 0;
     }
 
@@ -118,10 +103,7 @@ protected:
         for (int s = 0; s < ACTOR_SLOTS; s++) n += actors.f[A_TYPE][s] == type;
         return n;
     }
-    static bool played(int se)
-    {
-        return count_calls_starting("PlaySoundHandle(" + std::to_string(500 + se) + ",") > 0;
-    }
+    static bool played(int se) { return se_played(se); }
 };
 
 } // namespace
