@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Rota {
+struct RotaImage {
     int x, y;
     double angle;
     int image;
@@ -29,11 +29,11 @@ protected:
         for (int i = 0; i < frames && bullets.f[B_TYPE][slot] != 0; i++) update_bullet(slot);
     }
     // DrawRotaGraph calls since the last clear, with the image id they drew.
-    static std::vector<Rota> rotas()
+    static std::vector<RotaImage> rotas()
     {
-        std::vector<Rota> out;
+        std::vector<RotaImage> out;
         for (const std::string& e : calls_starting("DrawRotaGraph(")) {
-            Rota r{};
+            RotaImage r{};
             double scale = 0;
             int handle = 0;
             if (std::sscanf(e.c_str(), "DrawRotaGraph(%d,%d,%lf,%lf,%d", &r.x, &r.y, &scale, &r.angle, &handle) == 5) {
@@ -524,9 +524,9 @@ TEST_F(Bullets, DrawBatchesCrossFadeToTheAlternateCells)
         EXPECT_EQ(calls_starting("SetBlendMode("), c.blends);
         const auto r = rotas();
         std::vector<int> images;
-        for (const Rota& d : r) images.push_back(d.image);
+        for (const RotaImage& d : r) images.push_back(d.image);
         EXPECT_EQ(images, c.images);
-        for (const Rota& d : r) {
+        for (const RotaImage& d : r) {
             if (d.image % 128 < 32)
                 EXPECT_NEAR(d.angle, 256 * PI_F / 512, 1e-5);
             else

@@ -21,8 +21,6 @@ constexpr int P1 = 20;
 constexpr int P2 = 21;
 constexpr int QUOTA_FRAMES = 2400;
 
-struct Rota { int x, y; double scale, angle; int handle; };
-
 class Gems : public PlayerSide {
 protected:
     void SetUp() override
@@ -64,16 +62,6 @@ protected:
     }
     static int quota() { return actors.f[A_LIFE][CONTROLLER]; }
 
-    static std::vector<Rota> rota_draws()
-    {
-        std::vector<Rota> out;
-        for (const std::string& e : headless_call_log()) {
-            Rota r{};
-            if (std::sscanf(e.c_str(), "DrawRotaGraph(%d,%d,%lf,%lf,%d", &r.x, &r.y, &r.scale, &r.angle, &r.handle) == 5)
-                out.push_back(r);
-        }
-        return out;
-    }
 };
 
 } // namespace

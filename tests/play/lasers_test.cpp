@@ -16,7 +16,7 @@ namespace {
 constexpr int ENEMY = 20;
 constexpr int STEP = 2560;  // 10 pixels from one segment to the next
 
-struct Rota {
+struct RotaImage {
     int x, y;
     double scale;
     int image;
@@ -36,11 +36,11 @@ protected:
         objects.f[O_AGE][s] = age;
         return s;
     }
-    static std::vector<Rota> rotas()
+    static std::vector<RotaImage> rotas()
     {
-        std::vector<Rota> out;
+        std::vector<RotaImage> out;
         for (const std::string& e : calls_starting("DrawRotaGraph(")) {
-            Rota r{};
+            RotaImage r{};
             double angle = 0;
             int handle = 0;
             if (std::sscanf(e.c_str(), "DrawRotaGraph(%d,%d,%lf,%lf,%d", &r.x, &r.y, &r.scale, &angle, &handle) == 5) {

@@ -17,20 +17,6 @@
 
 namespace {
 
-struct Rota { int x, y; double scale, angle; int handle; };
-
-// DrawRotaGraph calls logged since the last clear.
-std::vector<Rota> rota_draws()
-{
-    std::vector<Rota> out;
-    for (const std::string& e : headless_call_log()) {
-        Rota r{};
-        if (std::sscanf(e.c_str(), "DrawRotaGraph(%d,%d,%lf,%lf,%d", &r.x, &r.y, &r.scale, &r.angle, &r.handle) == 5)
-            out.push_back(r);
-    }
-    return out;
-}
-
 std::vector<std::string> blend_calls() { return calls_starting("SetBlendMode("); }
 
 class Particles : public testing::Test {
