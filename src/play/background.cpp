@@ -39,7 +39,7 @@ int players_height()
 {
     int py = 0;
     for (int slot : player_slots)
-        if (slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER) py += actors.f[A_Y][slot];
+        if (holds_player(slot)) py += actors.f[A_Y][slot];
     return py;
 }
 

@@ -208,7 +208,7 @@ void release_sapphire(const Attack& k)
         if (j > 1) spawn_fade_sprite(bx, by, IMG_NUMBER_SPRITE + j, n / 8);
         if (j < 16) j += 1;
         n += 1;
-        if (paid) a[A_SCORE][k.owner] = clamp_to_int(int64_t{a[A_SCORE][k.owner]} + int64_t{phase_level} * j);
+        if (paid) add_score(k.owner, int64_t{phase_level} * j);
         const int gem_angle = GetRandomUpTo(1024);
         const int gem = spawn_gem(bx, by, gem_angle, 1024, IMG_RELEASE_GEM);
         if (gem >= 0 && paid) objects.f[O_POWER][gem] = k.owner;

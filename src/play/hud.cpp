@@ -47,17 +47,14 @@ constexpr int START_FLASH_TIME = -120;
 
 int ctrl_field(int field)
 {
-    if (controller_slot < 0 || controller_slot >= ACTOR_SLOTS) return 0;
-    return actors.f[field][controller_slot];
+    return is_actor_slot(controller_slot) ? actors.f[field][controller_slot] : 0;
 }
 
 // Slot of player p when that player still takes part (lives left), else 0.
 int slot_in_game(int p)
 {
     const int s = player_slots[p];
-    if (s <= 0 || s >= ACTOR_SLOTS) return 0;
-    if (actors.f[A_TYPE][s] != OBJ_PLAYER || actors.f[A_LIFE][s] <= 0) return 0;
-    return s;
+    return s > 0 && is_player_alive(s) ? s : 0;
 }
 
 void draw_glyph(int x, int y, int glyph)
@@ -195,7 +192,7 @@ void draw_boss_gauge()
 
 void draw_alterbreak_banner()
 {
-    if (controller_slot < 0 || controller_slot >= ACTOR_SLOTS) return;
+    if (!is_actor_slot(controller_slot)) return;
     int& field = actors.f[A_ARMOUR][controller_slot];
     const int k = field;
     if (k <= 0) return;

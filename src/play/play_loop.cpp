@@ -275,8 +275,8 @@ bool setup_players()
             const int style = actors.f[A_STYLE][slot];
             const int d = game_difficulty;
             if (style >= 0 && style < PLAY_COUNT_STYLES && d >= 0 && d < BOARD_DIFFICULTIES) {
-                high_scores.play_counts[style][d] = static_cast<int32_t>(static_cast<uint32_t>(high_scores.play_counts[style][d]) + 1u);
-                high_scores.credits[d] = static_cast<int32_t>(static_cast<uint32_t>(high_scores.credits[d]) + 1u);
+                high_scores.play_counts[style][d] = wrap_add(high_scores.play_counts[style][d], 1);
+                high_scores.credits[d] = wrap_add(high_scores.credits[d], 1);
             }
         }
     }

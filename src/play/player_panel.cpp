@@ -58,7 +58,7 @@ int mana_threshold(int character)
 {
     if (character == CHARACTER_KALIX) return 33;
     if (character == CHARACTER_AMORVINE) return 16;
-    return 99;
+    return PLAYER_MAX_MANA;
 }
 
 void draw_combo(int p, int combo, int timer, int a)
@@ -93,7 +93,7 @@ bool draw_player_panel(int p)
     const auto& f = actors.f;
     const int w = 320 * p;
     const int character = f[A_CHARACTER][slot];
-    const int mana = std::min(f[A_MANA][slot], 99);
+    const int mana = std::min(f[A_MANA][slot], PLAYER_MAX_MANA);
 
     const int a = panel_alpha(p);
     set_blend(BLEND_ALPHA, a);
@@ -124,7 +124,7 @@ bool draw_player_panel(int p)
     const int g = 104 + 192 * p;
     const int gauge = f[A_BOMB_GAUGE][slot];
     int gauge_image = IMG_BAR_DRAIN;
-    if (gauge >= 100)
+    if (gauge >= PLAYER_FULL_GAUGE)
         gauge_image = IMG_BAR_FULL;
     else if (gauge >= 70)
         gauge_image = IMG_BAR_LOW;

@@ -94,7 +94,7 @@ int run_timeline_commands(const TimelineRecord* table, int records, int k, int& 
                 break;
             }
             int& counter = f[r.a1][k];
-            counter = static_cast<int>(static_cast<uint32_t>(counter) + 1u);
+            counter = wrap_add(counter, 1);
             if (counter < r.a2) {
                 const int64_t to = int64_t{cursor} + int64_t{r.a3} * 4;
                 cursor = (to >= 0 && to / 4 < records) ? static_cast<int>(to) : -1;
@@ -135,9 +135,9 @@ void start_next_phase(int k, int stage_no, int& cursor, int& count)
         best_phase_combo[i] = 0;
         const int s = player_slots[i];
         if (s <= 0 || s >= ACTOR_SLOTS) continue;
-        f[A_SCORE][s] = clamp_to_int(int64_t{f[A_SCORE][s]} + area_bonus[i]);
+        add_score(s, area_bonus[i]);
         if (phase > 4 && fluu_break) {
-            f[A_SCORE][s] = clamp_to_int(int64_t{f[A_SCORE][s]} + bonus_pool);
+            add_score(s, bonus_pool);
             if (f[A_HIT_RADIUS][s] < 5) f[A_HIT_RADIUS][s] += 1;
         }
         area_bonus[i] = 0;
@@ -221,8 +221,7 @@ int spawn_stage_controller(int stage_no)
     f[A_MANA][slot] = 0;
     f[A_BOMB_GAUGE][slot] = BANNER_SLIDE_START;
     f[A_AGE][slot] = -PHASE_INTRO_FRAMES;
-    f[A_SERIAL][slot] = spawn_serial;
-    spawn_serial += 1;
+    f[A_SERIAL][slot] = take_serial();
 
     enemies_spawned = 0;
     enemies_shot_down = 0;
@@ -292,11 +291,11 @@ void run_stage_timeline()
     int cursor = f[A_Y][k];
     int count = f[A_VX][k];
     const int t = f[A_AGE][k];
-    f[A_AGE][k] = static_cast<int>(static_cast<uint32_t>(t) + 1u);
+    f[A_AGE][k] = wrap_add(t, 1);
 
     // A time stop holds everything, and the timer cannot pass the phase end.
     if (time_stop > 0) {
-        if (t == dur) f[A_AGE][k] = static_cast<int>(static_cast<uint32_t>(dur) - 1u);
+        if (t == dur) f[A_AGE][k] = wrap_add(dur, -1);
         return;
     }
 
@@ -307,7 +306,7 @@ void run_stage_timeline()
     } else {
         if (t > dur && phase > 2) fade_bgm_down(150);
         // The counter bomb's slow motion holds the level at 16: an extra step.
-        if (slow_level > 15) f[A_AGE][k] = static_cast<int>(static_cast<uint32_t>(f[A_AGE][k]) + 1u);
+        if (slow_level > 15) f[A_AGE][k] = wrap_add(f[A_AGE][k], 1);
     }
 
     if (int64_t{t} > int64_t{dur} + PHASE_TALLY_FRAMES) start_next_phase(k, stage_no, cursor, count);

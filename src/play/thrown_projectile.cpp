@@ -10,6 +10,7 @@
 #include "play/phase_level.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "play/enemy_draw.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void update_thrown_projectile(int slot)
         if (r <= 0) continue;
         if (distance_sq(x, y, a[A_X][e], a[A_Y][e]) >= 2 * int64_t{r}) continue;
 
-        a[A_FLASH][e] = 20;
+        a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
         a[A_CHARACTER][e] = owner;
         int& armour = a[A_ARMOUR][e];
         if (armour > 0) {
