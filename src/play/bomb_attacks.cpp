@@ -83,7 +83,6 @@ constexpr int IMG_JUDGEMENT_FLASH = 2092;
 constexpr int IMG_ORB_LEFT = 2087;
 constexpr int IMG_ORB_RIGHT = 2088;
 constexpr int STRIKE_MAX_ARMOUR = 100000;  // bosses' cores are spared
-constexpr int FAST_PHASE_FRAMES = 2400;    // longer: this phase's ALTERBREAK came
 constexpr int RELEASE_GAUGE_CAP = 97;
 constexpr int RELEASE_GAUGE_CAP_AFTER_BREAK = 68;
 constexpr int AMORVINE_LAST_AGE = 120;
@@ -230,7 +229,7 @@ void release_sapphire(const Attack& k)
     play_se(SE_FIRE);
     screen_shake = 20;
     const int m = n / 3;
-    const bool after_break = a[A_HIT_RADIUS][controller_slot] > FAST_PHASE_FRAMES;
+    const bool after_break = phase_extended();
     const int cap = after_break ? RELEASE_GAUGE_CAP_AFTER_BREAK : RELEASE_GAUGE_CAP;
     if (m > cap && paid)
         bonus_pool = clamp_to_int(int64_t{bonus_pool} + 800 + int64_t{m - cap} * phase_level * 10);

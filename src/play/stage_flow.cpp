@@ -317,3 +317,8 @@ void run_stage_timeline()
 
     if (t < 0 && phase < 5) draw_banner(k, t);
 }
+
+bool phase_extended()
+{
+    return is_actor_slot(controller_slot) && actors.f[A_HIT_RADIUS][controller_slot] > QUOTA_PHASE_FRAMES;
+}

@@ -62,3 +62,6 @@ void start_game();
 int spawn_stage_controller(int stage);
 // One frame of the controller in controller_slot, drawn frames or not.
 void run_stage_timeline();
+
+// An ALTERBREAK has lengthened the current phase past a quota phase's time.
+bool phase_extended();

@@ -11,13 +11,13 @@
 #include "play/play_state.h"
 #include "play/pools.h"
 #include "play/enemy_draw.h"
+#include "play/stage_flow.h"
 
 namespace {
 
 constexpr int TOP_SPEED = 4096;      // 16 pixels a frame
 constexpr int KNOCKED_SPEED = 768;   // 3 pixels a frame after a hit
 // A phase duration above this means its ALTERBREAK has happened.
-constexpr int ALTERBREAK_DURATION = 2400;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void update_thrown_projectile(int slot)
         return;
     }
 
-    const int hits = a[A_HIT_RADIUS][controller_slot] > ALTERBREAK_DURATION ? 5 : 2;
+    const int hits = phase_extended() ? 5 : 2;
 
     for (int e = 0; e < ACTOR_SLOTS; e++) {
         if (!is_enemy_type(a[A_TYPE][e])) continue;
