@@ -16,7 +16,6 @@
 #include "play/phase_level.h"
 #include "play/play_loop.h"
 #include "play/play_state.h"
-#include "play/player_panel.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
 #include "tables/display_strings.h"
@@ -25,6 +24,7 @@
 int tally_basic[2];
 int tally_magnify[2];
 int tally_revised[2];
+int boss_gauge;
 
 namespace {
 

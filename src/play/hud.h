@@ -8,6 +8,10 @@ extern int tally_basic[2];    // BASIC BONUS (shown x 10)
 extern int tally_magnify[2];  // AREA MAGNIFY
 extern int tally_revised[2];  // BONUS REVISED, percent
 
+// Width of the boss gauge in pixels, eased toward the boss's armour share;
+// kept between bosses, 0 at game start.
+extern int boss_gauge;
+
 constexpr int TALLY_ROWS = 9;
 constexpr int TALLY_ROW_FRAMES = 16;  // a new row every 16 frames
 constexpr int BOSS_GAUGE_WIDTH = 200;

@@ -13,8 +13,6 @@
 #include "play/phase_level.h"
 #include "tables/sprite_rects.h"
 
-int boss_gauge;
-
 namespace {
 
 constexpr int IMG_BAR_DRAIN = 109;

@@ -14,7 +14,7 @@
 #include "play/phase_level.h"
 #include "play/play_loop.h"
 #include "play/play_state.h"
-#include "play/player_panel.h"
+#include "play/hud.h"
 #include "play/player_shots.h"
 #include "play/player_weapons.h"
 #include "play/pools.h"
