@@ -368,15 +368,7 @@ void judgement_pearl(const Attack& k)
             const int angle = GetRandomUpTo(1024);
             spawn_jitter_spark(ex, ey, angle, speed, IMG_HIT_SPARK, 32);
         }
-        a[A_CHARACTER][e] = k.owner;
-        a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
-        if (a[A_ARMOUR][e] > 0) {
-            a[A_ARMOUR][e] -= 16;
-            if (a[A_ARMOUR][e] < 1) {
-                add_hit_combo(k.owner, 60);
-                enemies_shot_down += 1;
-            }
-        }
+        wound_enemy(e, k.owner, 16);
         add_hit_combo(k.owner, 2);
     }
     play_se(SE_TIME_STOP);

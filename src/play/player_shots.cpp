@@ -41,21 +41,23 @@ void remove_shot(int slot)
 // The hit of one shot on one enemy; the shot's own fate is the caller's.
 void strike_enemy(int enemy, int owner, int power)
 {
-    actors.f[A_CHARACTER][enemy] = owner;
-    actors.f[A_FLASH][enemy] = ENEMY_FLASH_FRAMES;
-    int& armour = actors.f[A_ARMOUR][enemy];
-    if (armour > 0) {
-        armour -= power;
-        if (armour <= 0) {
-            add_hit_combo(owner, 60);
-            enemies_shot_down += 1;
-        } else {
-            play_se(SE_HIT);
-        }
-    }
+    if (wound_enemy(enemy, owner, power)) play_se(SE_HIT);
 }
 
 }  // namespace
+
+bool wound_enemy(int enemy, int owner, int damage)
+{
+    actors.f[A_CHARACTER][enemy] = owner;
+    actors.f[A_FLASH][enemy] = ENEMY_FLASH_FRAMES;
+    int& armour = actors.f[A_ARMOUR][enemy];
+    if (armour <= 0) return false;
+    armour -= damage;
+    if (armour > 0) return true;
+    add_hit_combo(owner, 60);
+    enemies_shot_down += 1;
+    return false;
+}
 
 void add_target(int slot)
 {
@@ -222,16 +224,7 @@ void update_lock_sight(int slot)
             for (int e = 0; e < ACTOR_SLOTS; e++) {
                 if (!is_enemy_type(actors.f[A_TYPE][e])) continue;
                 if (distance_sq(px, py, actors.f[A_X][e], actors.f[A_Y][e]) >= actors.f[A_HIT_RADIUS][e]) continue;
-                actors.f[A_CHARACTER][e] = owner;
-                actors.f[A_FLASH][e] = ENEMY_FLASH_FRAMES;
-                int& armour = actors.f[A_ARMOUR][e];
-                if (armour > 0) {
-                    armour -= 1;
-                    if (armour < 1) {
-                        add_hit_combo(owner, 60);
-                        enemies_shot_down += 1;
-                    }
-                }
+                wound_enemy(e, owner, 1);
                 add_score(owner, 1);
                 add_hit_combo(owner, 2);
                 for (int k = 0; k < 4; k++) {

@@ -34,3 +34,8 @@ void update_player_shot(int slot);
 // or -1.
 int spawn_lock_sight(int x, int y, int target, int owner);
 void update_lock_sight(int slot);
+
+// A weapon's hit on an enemy: the enemy remembers its hitter and flashes;
+// armour falls by damage, and the blow that takes it below 1 counts a kill
+// for the owner's combo. true when the enemy took the blow and stands.
+bool wound_enemy(int enemy, int owner, int damage);
