@@ -34,11 +34,15 @@ bool sound_off() { return settings.play_sound >= SWITCH_OFF; }
 // Every track of the table has a volume, also those without a file (stage
 // 2's); only -1, 99 and numbers outside the table keep the last one.
 void choose_bgm(int track) {
-  if (track >= 0 && track < BGM_SLOTS) current_bgm_volume = bgm_base_volume[track] * settings.bgm_volume;
+  if (track >= 0 && track < BGM_SLOTS) current_bgm_volume = bgm_volume_of(track);
   current_bgm = track;
 }
 
 }  // namespace
+
+int bgm_volume_of(int track) {
+  return track >= 0 && track < BGM_SLOTS ? bgm_base_volume[track] * settings.bgm_volume : 0;
+}
 
 void load_sound_effects() {
   measured_fps += 1;
@@ -68,7 +72,7 @@ void apply_se_volumes() {
 }
 
 void apply_bgm_volumes() {
-  for (int t = 0; t < BGM_FILES; ++t) SetSoundVolume(bgm_base_volume[t] * settings.bgm_volume, bgm_handles[t]);
+  for (int t = 0; t < BGM_FILES; ++t) SetSoundVolume(bgm_volume_of(t), bgm_handles[t]);
 }
 
 void play_se(int n) {

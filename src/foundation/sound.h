@@ -47,6 +47,8 @@ constexpr int BGM_NONE_YET = 99;
 extern int se_handles[SE_COUNT + 1];  // index 0 unused
 extern int bgm_handles[BGM_SLOTS];    // 3..9 stay 0
 extern const int bgm_base_volume[BGM_SLOTS];
+// The volume track t plays at under the settings' BGM VOLUME; 0 outside the table.
+int bgm_volume_of(int track);
 extern int current_bgm;
 extern int current_bgm_volume;
 extern int stage_bgm;

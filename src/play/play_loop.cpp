@@ -86,7 +86,7 @@ void recover_music()
         return;
     }
     if (stage_bgm < 0 || stage_bgm >= BGM_SLOTS) return;
-    const int target = bgm_base_volume[stage_bgm] * settings.bgm_volume;
+    const int target = bgm_volume_of(stage_bgm);
     if (current_bgm_volume < target) {
         current_bgm_volume = std::min(current_bgm_volume + BGM_STEP, target);
         SetSoundVolume(current_bgm_volume, bgm_handles[stage_bgm]);
