@@ -210,14 +210,7 @@ int spawn_background_particle(int x, int y, int angle, int speed, int image, int
     if (slot < 0) return -1;
     auto& f = backdrops.f;
     f[D_TYPE][slot] = OBJ_BACKGROUND_PARTICLE;
-    f[D_X][slot] = x;
-    f[D_Y][slot] = y;
-    f[D_VX][slot] = polar_x(angle, speed);
-    f[D_VY][slot] = polar_y(angle, speed);
-    f[D_FINE_X][slot] = static_cast<int>(static_cast<uint32_t>(x) * 256u);
-    f[D_FINE_Y][slot] = static_cast<int>(static_cast<uint32_t>(y) * 256u);
-    f[D_ANGLE][slot] = angle;
-    f[D_SPEED][slot] = speed;
+    place_moving(backdrops, slot, x, y, angle, speed);
     f[D_IMAGE][slot] = image;
     f[D_SCALE][slot] = scale;
     f[D_SCALE_STEP][slot] = scale_step;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/frame.h"
+#include "play/play_state.h"
 
 ActorPool actors;
 ObjectPool objects{{}, FIRST_SLOT};
@@ -45,6 +46,9 @@ static_assert(A_X == int{O_X} && A_Y == int{O_Y} && A_VX == int{O_VX} && A_VY ==
 static_assert(B_X == int{O_X} && B_Y == int{O_Y} && B_VX == int{O_VX} && B_VY == int{O_VY} &&
               B_FINE_X == int{O_FINE_X} && B_FINE_Y == int{O_FINE_Y} && B_ANGLE == int{O_ANGLE} &&
               B_SPEED == int{O_SPEED});
+static_assert(D_X == int{O_X} && D_Y == int{O_Y} && D_VX == int{O_VX} && D_VY == int{O_VY} &&
+              D_FINE_X == int{O_FINE_X} && D_FINE_Y == int{O_FINE_Y} && D_ANGLE == int{O_ANGLE} &&
+              D_SPEED == int{O_SPEED});
 
 template <int N>
 void place_position(int (&f)[POOL_FIELDS][N], int slot, int x, int y, int angle, int speed)
@@ -53,8 +57,9 @@ void place_position(int (&f)[POOL_FIELDS][N], int slot, int x, int y, int angle,
     f[O_Y][slot] = y;
     f[O_VX][slot] = polar_x(angle, speed);
     f[O_VY][slot] = polar_y(angle, speed);
-    f[O_FINE_X][slot] = x * 256;
-    f[O_FINE_Y][slot] = y * 256;
+    // Whole pixels to 1/256; a position far off the field wraps, never overflows.
+    f[O_FINE_X][slot] = wrap_int(int64_t{x} * 256);
+    f[O_FINE_Y][slot] = wrap_int(int64_t{y} * 256);
 }
 
 template <int N>
@@ -88,6 +93,10 @@ void place_moving(ObjectPool& pool, int slot, int x, int y, int angle, int speed
     place_heading(pool.f, slot, x, y, angle, speed);
 }
 void place_moving(BulletPool& pool, int slot, int x, int y, int angle, int speed)
+{
+    place_heading(pool.f, slot, x, y, angle, speed);
+}
+void place_moving(BackdropPool& pool, int slot, int x, int y, int angle, int speed)
 {
     place_heading(pool.f, slot, x, y, angle, speed);
 }

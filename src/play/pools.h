@@ -225,11 +225,12 @@ int alloc_backdrop();
 int alloc_popup();
 
 // Position, polar velocity and fine position (x 256) of a new moving slot.
-// Objects and bullets also keep the angle and speed; actors have no such
+// Objects, bullets and backdrops also keep the angle and speed; actors have no such
 // fields, so their version stops at the fine position.
 void place_moving(ActorPool& pool, int slot, int x, int y, int angle, int speed);
 void place_moving(ObjectPool& pool, int slot, int x, int y, int angle, int speed);
 void place_moving(BulletPool& pool, int slot, int x, int y, int angle, int speed);
+void place_moving(BackdropPool& pool, int slot, int x, int y, int angle, int speed);
 
 // Zero all 32 fields of a slot, in use or not. A slot outside the pool
 // (such as a failed allocation's -1) is ignored.
