@@ -244,7 +244,7 @@ void update_background_particle(int slot)
                   angle_to_radians(f[D_SPIN][slot]), graph_of(wrap_add(f[D_IMAGE][slot], step)), 1, 0);
 }
 
-void draw_background(int stage)
+void draw_background(int stage_no)
 {
     int sx = 0;
     int sy = 0;
@@ -255,12 +255,12 @@ void draw_background(int stage)
             screen_shake -= 1;
         }
         background_frame = wrap_add(background_frame, 1);
-        if (stage == 1) update_stage1();
-        if (stage == 2) update_stage2();
+        if (stage_no == 1) update_stage1();
+        if (stage_no == 2) update_stage2();
     }
     // Also during a time stop, so the scenery holds its place.
     const int py = players_height();
     if (is_undrawn_frame()) return;
-    if (stage == 1) draw_stage1(sx, sy, py);
-    if (stage == 2) draw_stage2(sx, sy, py);
+    if (stage_no == 1) draw_stage1(sx, sy, py);
+    if (stage_no == 2) draw_stage2(sx, sy, py);
 }

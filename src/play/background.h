@@ -15,7 +15,7 @@ constexpr int IMG_LIGHT_STREAK_FIRST = 2185;                      // 4 streaks, 
 
 // Once per play frame, before the timeline, drawn frame or not (an undrawn
 // frame runs only the shake, scroll, intro motion and particle spawns).
-void draw_background(int stage);
+void draw_background(int stage_no);
 
 // A BackdropPool particle moved and drawn by draw_background; scale in
 // hundredths, spin in 1024 steps a turn. The slot, or -1 when the pool is full.
