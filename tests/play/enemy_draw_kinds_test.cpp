@@ -16,6 +16,7 @@
 #include "play/pools.h"
 #include "../support/golden.h"
 #include "../support/temp_folder.h"
+#include "stage_world.h"
 
 namespace {
 
@@ -47,28 +48,17 @@ class EnemyDrawKinds : public testing::Test {
 protected:
     void SetUp() override
     {
-        headless_reset();
-        headless_set_no_raster(true);
-        settings.frame_rate = FRAME_RATE_60;
-        frame_mod2 = 0;
-        reset_actors();
-        reset_object_pools();
-        player_slots[0] = player_slots[1] = 0;
-        slow_level = 0;
+        begin_enemy_drawing();
         stage_timer = 60;
         // The library and the blend cache start every test in agreement.
         blend_mode_cache = -1;
         set_blend(BLEND_NONE, 255);
-        // Handles that name their ImageId, so the log shows which picture.
-        for (int i = 0; i < IMAGE_COUNT; i++) image_handles[i] = 100000 + i;
         headless_call_log_enable(true);
         SeedRandom(4321);
     }
     void TearDown() override
     {
-        headless_call_log_enable(false);
-        headless_call_log_clear();
-        std::fill(std::begin(image_handles), std::end(image_handles), 0);
+        end_enemy_drawing();
         player_slots[0] = player_slots[1] = 0;
         slow_level = 0;
         settings.frame_rate = FRAME_RATE_60;

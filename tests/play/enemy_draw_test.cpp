@@ -16,6 +16,7 @@
 #include "play/play_state.h"
 #include "play/pools.h"
 #include "../support/call_log.h"
+#include "stage_world.h"
 
 namespace {
 
@@ -28,27 +29,17 @@ class EnemyDraw : public testing::Test {
 protected:
     void SetUp() override
     {
-        headless_reset();
         reset_settings();
-        headless_set_no_raster(true);
-        settings.frame_rate = FRAME_RATE_60;
-        frame_mod2 = 0;
-        reset_actors();
-        reset_object_pools();
-        player_slots[0] = player_slots[1] = 0;
+        begin_enemy_drawing();
         controller_slot = 0;
         stage_timer = 0;
         time_stop = 0;
-        slow_level = 0;
-        for (int i = 0; i < IMAGE_COUNT; i++) image_handles[i] = 100000 + i;
         SeedRandom(SEED);
         headless_call_log_enable(true);
     }
     void TearDown() override
     {
-        headless_call_log_enable(false);
-        headless_call_log_clear();
-        std::fill(std::begin(image_handles), std::end(image_handles), 0);
+        end_enemy_drawing();
         settings.frame_rate = FRAME_RATE_60;
         frame_mod2 = 0;
         time_stop = 0;

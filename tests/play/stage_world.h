@@ -5,12 +5,14 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/images.h"
 #include "foundation/settings.h"
 #include "foundation/sound.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
 #include "play/play_state.h"
+#include "play/phase_level.h"
 #include "play/play_loop.h"
 #include "play/player.h"
 #include "play/pools.h"
@@ -69,4 +71,28 @@ inline void end_enemy_world()
 inline bool se_played(int se)
 {
     return count_calls_starting("PlaySoundHandle(" + std::to_string(ENEMY_WORLD_SE + se) + ",") > 0;
+}
+
+// Enemy drawing tests: no pixels, 60 FPS on a drawn frame, empty actor and
+// object pools, no players or slow motion, and picture handles that name
+// their ImageId (100000 + id) so the log shows which picture was drawn.
+constexpr int NAMED_HANDLE_BASE = 100000;
+inline void begin_enemy_drawing()
+{
+    headless_reset();
+    headless_set_no_raster(true);
+    settings.frame_rate = FRAME_RATE_60;
+    frame_mod2 = 0;
+    reset_actors();
+    reset_object_pools();
+    player_slots[0] = player_slots[1] = 0;
+    slow_level = 0;
+    for (int i = 0; i < IMAGE_COUNT; i++) image_handles[i] = NAMED_HANDLE_BASE + i;
+}
+
+inline void end_enemy_drawing()
+{
+    headless_call_log_enable(false);
+    headless_call_log_clear();
+    std::fill(std::begin(image_handles), std::end(image_handles), 0);
 }
