@@ -4,16 +4,12 @@
 
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
-#include "foundation/high_scores.h"
 #include "foundation/images.h"
 #include "foundation/input.h"
 #include "foundation/replay.h"
 #include "foundation/settings.h"
 #include "foundation/sound.h"
 #include "foundation/sprite_font.h"
-#include "frontend/entry_select.h"
-#include "frontend/game_result.h"
-#include "frontend/screens.h"
 #include "platform/platform.h"
 #include "play/background.h"
 #include "play/blasts.h"
@@ -257,32 +253,6 @@ void zero_result_counters()
 
 }  // namespace
 
-bool setup_players()
-{
-    game_auto_bomb = settings.auto_bomb;
-    game_difficulty = settings.difficulty;
-    starting_lives = settings.default_lives;
-    bool ok = true;
-    for (int p = 0; p < 2; p++) {
-        const int slot = player_slots[p];
-        if (slot < 0 || slot >= ACTOR_SLOTS) continue;
-        const int character = actors.f[A_CHARACTER][slot];
-        if (character == CHARACTER_KALIX)
-            ok = run_style_select(p);
-        else if (character == CHARACTER_AMORVINE)
-            actors.f[A_STYLE][slot] = STYLE_AMORVINE;
-        if (character > 0 && ok) {
-            const int style = actors.f[A_STYLE][slot];
-            const int d = game_difficulty;
-            if (style >= 0 && style < PLAY_COUNT_STYLES && d >= 0 && d < BOARD_DIFFICULTIES) {
-                high_scores.play_counts[style][d] = wrap_add(high_scores.play_counts[style][d], 1);
-                high_scores.credits[d] = wrap_add(high_scores.credits[d], 1);
-            }
-        }
-    }
-    return ok;
-}
-
 bool begin_play(PlayLoop& loop)
 {
     if (!sync_game_header()) return false;
@@ -395,28 +365,4 @@ FrameEnd run_play_frame(PlayLoop& loop)
 void end_play()
 {
     if (replay_playing) stop_bgm();
-}
-
-int run_game()
-{
-    stage = 1;
-    phase = 1;
-    if (!replay_playing) {
-        if (!run_entry_select()) return 0;
-        if (!setup_players()) return 0;
-    }
-    PlayLoop loop{};
-    if (!begin_play(loop)) return 0;
-    while (loop.running) {
-        const FrameEnd end = run_play_frame(loop);
-        if (end == FRAME_CLOSED) return 1;
-        if (end == FRAME_FADED_OUT) {
-            close_replay_frames();
-            break;
-        }
-    }
-    end_play();
-    // Closing the window there still leaves through the title menu's pump.
-    if (!replay_playing) run_game_result();
-    return 0;
 }

@@ -44,11 +44,6 @@ enum FrameEnd : int {
     FRAME_CLOSED = 2,    // the window was closed
 };
 
-// A live game: copies the game's difficulty, lives and auto bomb from the
-// settings, runs the style ring for the first character and counts the play.
-// false when a style selection was cancelled.
-bool setup_players();
-
 // After the players exist: game header, PhaseLevel, counters, the stage.
 // false when a replay's header is refused.
 bool begin_play(PlayLoop& loop);
@@ -56,6 +51,3 @@ bool begin_play(PlayLoop& loop);
 FrameEnd run_play_frame(PlayLoop& loop);
 // After the loop: the music of a replay stops.
 void end_play();
-
-// 1 when the window was closed during play, else 0.
-int run_game();

@@ -14,6 +14,7 @@
 #include "foundation/sound.h"
 #include "foundation/startup.h"
 #include "frontend/title_menu.h"
+#include "game/mode_loop.h"
 #include "menu_script.h"
 #include "platform/headless.h"
 #include "../support/call_log.h"

@@ -6,6 +6,7 @@
 #include "foundation/high_scores.h"
 #include "foundation/images.h"
 #include "foundation/sound.h"
+#include "game/game_session.h"
 #include "game_fixture.h"
 #include "tables/sprite_rects.h"
 #include "../support/call_log.h"
