@@ -17,8 +17,6 @@ int score_board_int_index(int difficulty, int style_code) {
     return 96 + difficulty * 1536 + (style_code - 1) * 128;
 }
 
-int32_t* high_score_ints() { return reinterpret_cast<int32_t*>(&high_scores); }
-
 int save_high_scores() {
     return write_whole_file(HIGH_SCORE_FILE, &high_scores, HIGH_SCORE_SIZE);
 }

@@ -94,8 +94,6 @@ ScoreBoard* find_score_board(int difficulty, int style_code);
 // Index of that board's first int in the record (96 + d*1536 + (code-1)*128),
 // -1 outside.
 int score_board_int_index(int difficulty, int style_code);
-// The record as ints, for code that addresses boards by int index.
-int32_t* high_score_ints();
 constexpr int HIGH_SCORE_INTS = HIGH_SCORE_SIZE / 4;
 
 // Empties the record (magic, version 11) and writes the file; 0x9400.

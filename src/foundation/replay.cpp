@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -57,6 +58,10 @@ bool replay_stream_full() {
 
 void close_replay_frames() {
     if (replay_playing || replay_pos < 0 || replay_pos >= REPLAY_CAPACITY) return;
+    // A quit on the fade's last frame: its tag has already moved the position
+    // past the frame, and stepping again would leave a stale int before the
+    // result record.
+    if (quit_frame && replay_pos == quit_input_pos) return;
     replay_pos += 1;
     if (replay_pos > replay_length) replay_length = replay_pos;
 }
@@ -103,6 +108,9 @@ int save_replay() {
         copy.resize(static_cast<size_t>(ints), 0);
         data = copy.data();
     }
+    // The folder may have been deleted, or the game started from a folder
+    // that never had one; only this one fixed name is ever made.
+    if (::mkdir(REPLAY_FOLDER, 0755) != 0 && errno != EEXIST) return -1;
     char path[REPLAY_FILE_NAME_SIZE];
     for (int n = 1; n <= REPLAY_MAX_FILES; ++n) {
         if (!replay_file_name(n, path, sizeof path)) return -1;

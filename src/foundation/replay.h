@@ -90,17 +90,18 @@ bool replay_quit_frame();
 void note_replay_step();
 // A live game that ended by its game-over fade: the position still points at
 // the last frame's word, so step past it before the result record is put
-// (a quit's tag already moved the position on).
+// (a quit's tag already moved the position on; then it does nothing).
 void close_replay_frames();
 
+constexpr char REPLAY_FOLDER[] = "replay";  // the folder of the names below
 // "replay/vkrpy%03d.rpy" for n in 1..999 into out (at least 24 bytes);
 // false for other numbers.
 bool replay_file_name(int n, char* out, int out_size);
 constexpr int REPLAY_FILE_NAME_SIZE = 32;
 constexpr int REPLAY_MAX_FILES = 999;
 
-// Writes the stream and its trailing pad to the first free number.
-// Returns replay_pos * 4 + 32, or -1.
+// Writes the stream and its trailing pad to the first free number, making
+// the replay folder when it is missing. Returns replay_pos * 4 + 32, or -1.
 int save_replay();
 
 // Reads a whole replay file into replay_buffer from int 0. Returns the ints

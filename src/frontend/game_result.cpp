@@ -1,6 +1,7 @@
 #include "frontend/game_result.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/file_io.h"
 #include "foundation/frame.h"
@@ -86,8 +87,10 @@ Settled settle_game() {
   ScoreBoard* board = find_score_board(game_difficulty, board_code);
   if (board) board->entries[BOARD_ENTRIES - 1] = entry;
   put_replay_int(RESULT_TAG);
-  const int32_t* ints = reinterpret_cast<const int32_t*>(&entry);
-  for (int i = 0; i < SCORE_ENTRY_INTS; ++i) put_replay_int(ints[i]);
+  int32_t ints[SCORE_ENTRY_INTS];
+  static_assert(sizeof ints == sizeof entry);
+  std::memcpy(ints, &entry, sizeof ints);
+  for (int32_t v : ints) put_replay_int(v);
   if (board) sort_board(score_board_int_index(game_difficulty, board_code));
 
   high_scores.total_shoot_downs = add_clamped(high_scores.total_shoot_downs, shoot_down_total);

@@ -35,9 +35,10 @@ void clear_scratch() {
   std::memset(sort_entries, 0, sizeof sort_entries);
 }
 
-void put_list_entry(int i, const int32_t* entry) {
-  std::memcpy(&sort_entries[i * SCORE_ENTRY_INTS], entry, SCORE_ENTRY_INTS * sizeof(int32_t));
-  sort_keys[i] = entry[0];
+void put_list_entry(int i, const ScoreEntry& entry) {
+  static_assert(sizeof entry == SCORE_ENTRY_INTS * sizeof(int32_t));
+  std::memcpy(&sort_entries[i * SCORE_ENTRY_INTS], &entry, sizeof entry);
+  sort_keys[i] = entry.score;
 }
 
 void draw_menu_background() {
@@ -95,8 +96,10 @@ int draw_board_rows() {
   int y = 48;
   int drawn = 0;
   for (int r = 0; r < SHOWN_ROWS; ++r) {
-    int x = 640 - 16 * frame_count + 32 * r;
-    if (x < 8) x = 8;
+    // In 64 bits: the screen may stay open for weeks.
+    int64_t slide = 640 - 16 * int64_t(frame_count) + 32 * r;
+    if (slide < 8) slide = 8;
+    const int x = int(slide);
     int alpha = 320 - x;
     if (alpha < 32) alpha = 32;
     set_blend(BLEND_ALPHA, alpha);
@@ -233,11 +236,13 @@ void sort_board(int board) {
   const int d = (board - first) / span;
   const int c = (board - first) % span;
   if (c % code_span != 0 || d >= BOARD_DIFFICULTIES || c / code_span >= BOARD_STYLE_CODES) return;
-  int32_t* ints = high_score_ints() + board;
+  ScoreBoard* b = find_score_board(d, c / code_span + 1);
+  if (b == nullptr) return;
   clear_scratch();
-  for (int e = 0; e < BOARD_ENTRIES; ++e) put_list_entry(e, ints + e * SCORE_ENTRY_INTS);
+  for (int e = 0; e < BOARD_ENTRIES; ++e) put_list_entry(e, b->entries[e]);
   sort_score_list(BOARD_ENTRIES);
-  std::memcpy(ints, sort_entries, BOARD_ENTRIES * SCORE_ENTRY_INTS * sizeof(int32_t));
+  static_assert(sizeof b->entries == BOARD_ENTRIES * SCORE_ENTRY_INTS * sizeof(int32_t));
+  std::memcpy(b->entries, sort_entries, sizeof b->entries);
 }
 
 void gather_boards(int df, int cf) {
@@ -248,7 +253,7 @@ void gather_boards(int df, int cf) {
       if ((df != 0 && df != d) || (cf != 0 && cf != code)) continue;
       const ScoreBoard* board = find_score_board(d - 1, code);
       for (int e = 0; e < BOARD_ENTRIES; ++e)
-        put_list_entry(n + e, reinterpret_cast<const int32_t*>(&board->entries[e]));
+        put_list_entry(n + e, board->entries[e]);
       n += BOARD_ENTRIES;
     }
   sort_score_list(n);

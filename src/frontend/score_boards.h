@@ -21,7 +21,7 @@ void swap_sort_entries(int a, int b);
 // in the order this one procedure leaves them, which the boards show.
 void sort_scores(int lo, int hi);
 void sort_score_list(int n);
-// board: index of the board's first int in high_score_ints(); the 16 entries
+// board: index of the board's first int in the record (score_board_int_index); the 16 entries
 // are sorted in place. An index that is not a board start does nothing.
 void sort_board(int board);
 // Every entry of every board matching the filters (0 = all), sorted, into

@@ -95,7 +95,9 @@ TEST_F(HighScoreFile, BoardsSitAtTheirOffsets) {
     EXPECT_EQ(score_board_int_index(DIFFICULTY_STANDARD, STYLE_CODE_DUET) * 4, 0x2D80);
     EXPECT_EQ(find_score_board(0, 1)->entries[0].score, 5);
     EXPECT_EQ(find_score_board(4, 12)->entries[0].score, 9);
-    EXPECT_EQ(high_score_ints()[score_board_int_index(4, 12)], 9);
+    int32_t first;
+    std::memcpy(&first, reinterpret_cast<const char*>(&high_scores) + score_board_int_index(4, 12) * 4, 4);
+    EXPECT_EQ(first, 9);
 
     struct Key { int d, code; };
     for (Key k : {Key{-1, 1}, Key{5, 1}, Key{0, 0}, Key{0, 13}, Key{2, -4}}) {

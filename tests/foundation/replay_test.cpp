@@ -189,6 +189,50 @@ TEST_F(ReplayStream, GameOverKeepsItsLastFrameWordBeforeTheResult) {
     EXPECT_EQ(replay_pos, pos);
 }
 
+// How a recording's last frame can end: the quit chord, the game-over fade,
+// or both on the same frame; at an ordinary length and at a full stream. The
+// end records follow the last frame directly, and the file stays loadable.
+TEST_F(ReplayStream, EveryEndingPutsItsResultRecordRightAfterTheLastFrame) {
+    fs::create_directory("replay");
+    struct Case { const char* what; bool quit, fade, full; };
+    const Case cases[] = {
+        {"quit", true, false, false},
+        {"fade", false, true, false},
+        {"quit on the fade's last frame", true, true, false},
+        {"full stream", true, false, true},
+        {"full stream on the fade's last frame", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(replay_buffer, 0x5A, sizeof replay_buffer);  // stale ints of an older game
+        begin_replay_stream();
+        put_headers();
+        if (c.full) replay_pos = REPLAY_LAST_FRAME_POS - 5;
+        headless_set_keys(0x10);
+        for (int f = 0; f < 5; ++f) advance_frame_input();
+        if (c.full) {
+            ASSERT_TRUE(replay_stream_full());
+        }
+        const int last = replay_pos;
+        if (c.quit) mark_quit_frame();
+        if (c.fade) close_replay_frames();
+        put_replay_int(RESULT_TAG);
+        for (int k = 0; k < SCORE_ENTRY_INTS; ++k) put_replay_int(k + 1);
+
+        EXPECT_EQ(replay_buffer[last], c.quit ? QUIT_TAG : 0x110);
+        EXPECT_EQ(replay_buffer[last + 1], RESULT_TAG);
+        EXPECT_EQ(replay_pos, last + 2 + SCORE_ENTRY_INTS);
+        EXPECT_LE(replay_pos + REPLAY_TRAILING_PAD_INTS, REPLAY_CAPACITY);
+        const int size = save_replay();
+        EXPECT_EQ(size, (replay_pos + REPLAY_TRAILING_PAD_INTS) * 4);
+        EXPECT_EQ(load_replay_file("replay/vkrpy001.rpy"), size / 4);
+        const ScoreEntry e = replay_summary();
+        EXPECT_EQ(e.score, 1);
+        EXPECT_EQ(e.stage_info, SCORE_ENTRY_INTS);
+        fs::remove("replay/vkrpy001.rpy");
+    }
+}
+
 TEST_F(ReplayStream, PlaybackPastTheEndOfTheLoadedStreamReadsQuit) {
     std::vector<int32_t> ints(120, 0x10);
     ints[0] = REPLAY_MAGIC;
@@ -233,8 +277,6 @@ TEST_F(ReplayStream, RecordedQuitIsOnlyLookedForOnPlayback) {
 }
 
 TEST_F(ReplayStream, SaveTakesTheFirstFreeNumber) {
-    EXPECT_EQ(save_replay(), -1);  // no replay folder: not created
-    EXPECT_FALSE(fs::exists("replay"));
     fs::create_directory("replay");
     for (const char* n : {"replay/vkrpy001.rpy", "replay/vkrpy002.rpy", "replay/vkrpy004.rpy"})
         write_ints(n, {1});
@@ -248,6 +290,20 @@ TEST_F(ReplayStream, SaveTakesTheFirstFreeNumber) {
     EXPECT_STREQ(name, "replay/vkrpy999.rpy");
     EXPECT_FALSE(replay_file_name(0, name, sizeof name));
     EXPECT_FALSE(replay_file_name(1000, name, sizeof name));
+}
+
+TEST_F(ReplayStream, SaveMakesAMissingReplayFolder) {
+    put_headers();
+    EXPECT_EQ(save_replay(), 98 * 4 + 32);
+    EXPECT_TRUE(fs::is_directory("replay"));
+    EXPECT_EQ((fs::status("replay").permissions() & fs::perms::owner_all), fs::perms::owner_all);
+    EXPECT_EQ(read_file("replay/vkrpy001.rpy").size(), 424u);
+
+    // A file in the folder's place is left alone and the save fails.
+    fs::remove_all("replay");
+    write_ints("replay", {7});
+    EXPECT_EQ(save_replay(), -1);
+    EXPECT_EQ(read_file("replay").size(), 4u);
 }
 
 TEST_F(ReplayStream, LoadsAreBoundedAndChecked) {

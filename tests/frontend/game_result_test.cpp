@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -286,24 +287,27 @@ TEST_F(GameResult, SaveQuestionWritesTheReplayOnlyWhenAsked) {
   struct Case {
     const char* what;
     std::vector<int> presses;
-    bool make_folder;
+    int folder;  // FOLDER, NO_FOLDER (the save makes it) or FILE_IN_ITS_PLACE
     const char* outcome;  // nullptr: no outcome line
     int cursor_sounds;
   };
   const int UP = RAW_UP, DOWN = RAW_DOWN, SHOT = RAW_SHOT;
+  enum { FOLDER, NO_FOLDER, FILE_IN_ITS_PLACE };
   const Case cases[] = {
-      {"save", {UP, SHOT}, true, "保存完了", 1},
-      {"do not save", {DOWN, SHOT}, true, nullptr, 1},
-      {"SHOT without an answer waits", {SHOT, UP, SHOT}, true, "保存完了", 1},
-      {"changed answer", {UP, DOWN, UP, DOWN, SHOT}, true, nullptr, 4},
-      {"UP and DOWN together: DOWN", {UP | DOWN, SHOT}, true, nullptr, 2},
-      {"UP and SHOT together save", {UP | SHOT}, true, "保存完了", 1},
-      {"no replay folder", {UP, SHOT}, false, "保存失敗", 1},
+      {"save", {UP, SHOT}, FOLDER, "保存完了", 1},
+      {"do not save", {DOWN, SHOT}, FOLDER, nullptr, 1},
+      {"SHOT without an answer waits", {SHOT, UP, SHOT}, FOLDER, "保存完了", 1},
+      {"changed answer", {UP, DOWN, UP, DOWN, SHOT}, FOLDER, nullptr, 4},
+      {"UP and DOWN together: DOWN", {UP | DOWN, SHOT}, FOLDER, nullptr, 2},
+      {"UP and SHOT together save", {UP | SHOT}, FOLDER, "保存完了", 1},
+      {"no replay folder", {UP, SHOT}, NO_FOLDER, "保存完了", 1},
+      {"a file named like the folder", {UP, SHOT}, FILE_IN_ITS_PLACE, "保存失敗", 1},
   };
   for (const Case& c : cases) {
     TempFolder dir("vk_result_save");
     SetUp();
-    if (c.make_folder) fs::create_directory("replay");
+    if (c.folder == FOLDER) fs::create_directory("replay");
+    if (c.folder == FILE_IN_ITS_PLACE) std::ofstream("replay") << "x";
     place(0, {10, 1, 4321});
     MenuScript script;
     script.visits = {pressing(c.presses), pressing({RAW_SHOT})};
@@ -327,7 +331,7 @@ TEST_F(GameResult, SaveQuestionWritesTheReplayOnlyWhenAsked) {
     // The outcome line stays for the 30 frames of the fade-out.
     const std::string at = "DrawStringDefaultFont(560,424,\"";
     EXPECT_EQ(count_prefix(at + "保存完了"), saved ? 30 : 0) << c.what;
-    EXPECT_EQ(count_prefix(at + "保存失敗"), c.make_folder ? 0 : 30) << c.what;
+    EXPECT_EQ(count_prefix(at + "保存失敗"), c.folder == FILE_IN_ITS_PLACE ? 30 : 0) << c.what;
     EXPECT_EQ(count("PlaySoundHandle(" + std::to_string(FAKE_SE + SE_CURSOR) + ",1,1)"), c.cursor_sounds)
         << c.what;
   }

@@ -42,12 +42,14 @@ enum : int { K_DOWN = 0x1, K_LEFT = 0x2, K_RIGHT = 0x4, K_UP = 0x8, K_SHOT = 0x1
 struct FrameScript {
   std::vector<int> words;
   int capture = -1;
+  int capture_frame_count = 0;  // when set, the captured frame is drawn at this count
   int reads = 0;
   void install() {
     headless_set_input_script([this](int source) {
       if (source != settings.device_types[0]) return 0;
       const int i = reads++;
       if (i == capture) {
+        if (capture_frame_count != 0) frame_count = capture_frame_count;
         headless_call_log_clear();
         headless_close_window();
       }
@@ -281,6 +283,18 @@ TEST_F(ScoreBoards, RowsSlideInAndEmptyPlacesTakeNoRoom) {
   FrameScript later;
   later.capture = 41;
   later.install();
+  EXPECT_TRUE(run_score_boards(2, 2));
+  EXPECT_EQ(number_at(8, 48, 10), 5000);
+  EXPECT_EQ(number_at(8, 72, 10), 3000);
+
+  // Weeks later the rows are still at rest.
+  SetUp();
+  b.entries[0].score = 500;
+  b.entries[1].score = 300;
+  FrameScript far;
+  far.capture = 41;
+  far.capture_frame_count = INT_MAX - 1;
+  far.install();
   EXPECT_TRUE(run_score_boards(2, 2));
   EXPECT_EQ(number_at(8, 48, 10), 5000);
   EXPECT_EQ(number_at(8, 72, 10), 3000);

@@ -41,6 +41,10 @@ void open_audio() {
   SDL_PauseAudioDevice(g_device, 0);
 }
 
+void silence_audio_for_exit() {
+  if (g_device != 0) SDL_LockAudioDevice(g_device);
+}
+
 void close_audio() {
   if (g_device != 0) {
     SDL_CloseAudioDevice(g_device);

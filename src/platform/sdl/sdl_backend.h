@@ -20,5 +20,9 @@ void open_pads();
 void close_pads();
 void open_audio();
 void close_audio();
+// Holds the mixer's lock for good: the audio thread never mixes again.
+void silence_audio_for_exit();
+// On X11: a lost display connection ends the process without Xlib's exit.
+void watch_display();
 
 }  // namespace platform::sdl

@@ -139,6 +139,7 @@ int StartUpLibrary() {
   SDL_ShowCursor(st.cursor_shown ? SDL_ENABLE : SDL_DISABLE);
   g_closed = false;
   started = true;
+  watch_display();
   open_pads();
   open_audio();
   platform::init_default_font();
