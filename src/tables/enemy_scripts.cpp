@@ -151,7 +151,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(2, VIOLET), -5, 0),     // violet bullets, angle turning with age
     set_firing(24, ANY, TOP),             // at every level
     fan(320, 8, 128),                     // a ring of 8
-    wait(10),                             // between rings
+    velocity(0, 0, 10),                   // hold still between rings
     count_jump(LOOP1, 8, -4),             // 8 turning rings
     velocity(0, -2, 40),                  // rise
     set_shot(cell(4, RED), LEFT, 0),      // large red bullets
@@ -164,7 +164,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(0, 5, TOP),                // from PhaseLevel 6 on
     aimed_laser(2048, 50, 144),           // an aimed laser
     velocity(0, -2, 40),                  // back to the middle
-    count_jump(LOOP2, 4, -17),            // four rounds
+    count_jump(LOOP2, 5, -17),            // five rounds
     accelerate_slow(-1, 0, 64),           // leave to the left
     wait(FOREVER),                        // gone
     marker(),
@@ -334,7 +334,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(2, GOLD), -11, 0),      // gold spiral, turning 11 steps a frame
     set_firing(16, ANY, TOP),             // at every level
     fan(288, 3, 341),                     // three arms
-    wait(4),                              // next step
+    velocity(0, 0, 4),                    // hold still for the next step
     count_jump(LOOP1, 24, -4),            // 24 steps
     set_shot(cell(5, RED), LEFT, 0),      // large red bullets
     set_firing(24, ANY, TOP),             // at every level
@@ -348,7 +348,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(0, RED), 576, 0),       // laser down-left
     laser(2048, 40, 144),                 // the lower laser
     velocity(0, 3, 24),                   // back down
-    count_jump(LOOP2, 5, -18),            // five rounds
+    count_jump(LOOP2, 7, -18),            // seven rounds
     accelerate_slow(-1, 0, 64),           // leave to the left
     wait(FOREVER),                        // gone
     marker(),
@@ -412,16 +412,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_stream(512, 3, 6),              // aimed stream of PhaseLevel / 6 + 3
     set_bullet(cell(3, VIOLET), 0),       // violet bullets again
     wait(30),                             // pause
-    count_jump(LOOP1, 8, -12),            // eight opening rounds
+    count_jump(LOOP1, 10, -12),           // ten opening rounds; its parts come in the ninth
     set_shot(cell(2, GOLD), -6, 0),       // gold cross turning with age
     fan(256, 4, 256),                     // four arms
     wait(6),                              // next step
     branch_fewer(3, -3),                  // repeat while 3 or more enemies live
     set_field(PARENT, 0),                 // leaves the parent
     phase_timer(1, 0),                    // restarts the phase timer at 1 for its second form
-    set_field(ARMOUR, 1200),              // fresh armour for the final form
-    set_field(LIFE, 1200),                // and a full gauge
-    sound(SE_BLAST),                      // the final form begins
+    sound(SE_BLAST),                      // the final form begins, with the armour left
     set_field(LOOP2, 0),                  // final rounds
     velocity(0, -2, 30),                  // rise
     set_bullet(cell(4, RED), 0),          // large red bullets
@@ -429,14 +427,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_spread(384, 8, 160),            // aimed spread of 8
     velocity(0, 2, 60),                   // sink
     set_bullet(cell(0, CYAN), CURL_CW),   // curling cyan bullets
-    set_field(SHOT_ANGLE, 384, 256),      // a random leftward angle
-    fan(320, 9, 28),                      // fan of 9
+    aimed_fan(320, 9, 28),                // aimed fan of 9
+    velocity(0, -2, 30),                  // back to the middle
+    accelerate(0, 2, 1),                  // and stop
+    wait(40),                             // hold (once the time is up it drifts away)
     set_firing(16, 6, TOP),               // from PhaseLevel 7 on
     aimed_missile(2304),                  // a homing missile
-    velocity(0, -2, 30),                  // back to the middle
     set_firing(0, 11, TOP),               // from PhaseLevel 12 on
     aimed_laser(2048, 60, 144),           // an aimed laser
-    wait(40),                             // pause
     count_jump(LOOP2, 300, -14),          // loops its final attack
     wait(FOREVER),                        // the phase is over
     marker(),
@@ -450,8 +448,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(0, 8, TOP),                // from PhaseLevel 9 on
     aimed_laser(1792, 40, 100),           // an aimed laser
     wait(50),                             // pause
-    count_jump(LOOP1, 1000, -7),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 10, -7),            // ten rounds
+    accelerate_slow(1, 0, 48),            // withdraw to the right
+    wait(FOREVER),                        // gone
     marker(),
     // Kind 25, FANGER: a boss part with aimed fans.
     wait(88),                             // fades in
@@ -463,8 +462,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, 10, TOP),              // from PhaseLevel 11 on
     aimed_fan(352, 7, 48),                // aimed fan of 7
     wait(36),                             // pause
-    count_jump(LOOP1, 1000, -7),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 14, -7),            // fourteen rounds
+    accelerate_slow(1, 0, 48),            // withdraw to the right
+    wait(FOREVER),                        // gone
     marker(),
     // Kind 26, DRAVOBONE: a boss part with bone streams.
     wait(40),                             // fades in
@@ -473,8 +473,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(32, ANY, TOP),             // at every level
     aimed_stream(448, 2, 5),              // aimed stream of PhaseLevel / 5 + 2
     wait(60),                             // pause
-    count_jump(LOOP1, 1000, -3),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 17, -3),            // seventeen rounds
+    accelerate_slow(1, 0, 48),            // withdraw to the right
+    wait(FOREVER),                        // gone
     marker(),
     // Kind 27, DRAVOWING: a boss part with curling fans.
     wait(56),                             // fades in
@@ -486,8 +487,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, 5, TOP),               // from PhaseLevel 6 on
     fan(384, 5, 32),                      // fan of 5
     wait(50),                             // pause
-    count_jump(LOOP1, 1000, -7),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 20, -7),            // twenty rounds
+    accelerate_slow(1, 0, 48),            // withdraw to the right
+    wait(FOREVER),                        // gone
     marker(),
     // Kind 28, DRAVOLUNE: the top part, which cannot fall until it has
     // fired its rings.
@@ -505,8 +507,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, ANY, TOP),             // at every level
     aimed_fan(384, 5, 64),                // aimed fan of 5
     wait(60),                             // pause
-    count_jump(LOOP1, 1000, -4),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 13, -4),            // thirteen rounds
+    accelerate_slow(1, 0, 48),            // withdraw to the right
+    wait(FOREVER),                        // gone
     marker(),
     // Kind 29, YANKEE CORE: a core that shuttles and shoots aimed pairs.
     velocity(-5, 0, 30),                  // fly in 150 pixels
