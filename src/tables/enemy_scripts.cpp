@@ -373,11 +373,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     sound(SE_BLAST),                      // its arrival
     wait(600),                            // CHATNOIR fights alone
     spawn_child(540, -48, -264),          // DRAVOLUNE above it
-    spawn_child(537, -176, -216),         // FANGER upper left
+    spawn_child(537, -128, -216),         // FANGER upper left
     spawn_child(536, 72, -104),           // LE PAILLE AU NEZ behind it
-    spawn_child(538, -200, -104),         // DRAVOBONE in front
+    spawn_child(538, -152, -104),         // DRAVOBONE in front
     spawn_child(539, -48, 56),            // DRAVOWING below it
-    spawn_child(537, -176, 8),            // FANGER lower left
+    spawn_child(537, -128, 8),            // FANGER lower left
     velocity(-1, 0, 32),                  // the whole formation edges forward
     brake(1),                             // and stops
     set_field(LOOP1, 0),                  // chimes
