@@ -18,6 +18,7 @@
 #include "play/stage_flow.h"
 #include "tables/enemy_kinds.h"
 #include "tables/enemy_scripts.h"
+#include "tables/sprite_rects.h"
 
 namespace stage_run {
 
@@ -42,6 +43,7 @@ constexpr int KIND_BOSS_CONTROL_2 = 57;
 constexpr int KIND_BOSS = 23;
 constexpr int KIND_BOSS_2 = 56;
 constexpr int LEAVE_AGE = 60;   // the leaving rule spares younger enemies
+constexpr int GEM_REACH = 48;   // a kill's gems fly at most this far in their first frame
 
 bool is_control(int kind) { return kind == KIND_BOSS_CONTROL || kind == KIND_BOSS_CONTROL_2; }
 bool is_boss(int kind) { return kind == KIND_BOSS || kind == KIND_BOSS_2; }
@@ -229,7 +231,11 @@ public:
         for (int& v : live_) v = -1;
     }
 
-    void before_frame() { std::memcpy(before_, actors.f, sizeof before_); }
+    void before_frame()
+    {
+        std::memcpy(before_, actors.f, sizeof before_);
+        for (int s = 0; s < OBJECT_SLOTS; s++) object_serial_[s] = objects.f[O_TYPE][s] ? objects.f[O_SERIAL][s] : -1;
+    }
 
     void after_frame(int frame)
     {
@@ -238,6 +244,12 @@ public:
         if (ps.first_frame < 0) ps.first_frame = frame;
         r_.highest_phase = std::max(r_.highest_phase, phase);
 
+        new_gems_.clear();
+        for (int s = 0; s < OBJECT_SLOTS; s++) {
+            const auto& o = objects.f;
+            if (o[O_TYPE][s] == OBJ_GEM && o[O_IMAGE][s] == IMG_GEM && o[O_SERIAL][s] != object_serial_[s])
+                new_gems_.emplace_back(o[O_X][s], o[O_Y][s]);
+        }
         // Endings first (a slot can end one enemy and start another in a frame).
         Ending ended[ACTOR_SLOTS];
         for (int s = 0; s < ACTOR_SLOTS; s++) {
@@ -280,18 +292,46 @@ private:
     GameResult& r_;
     Pool before_;
     int live_[ACTOR_SLOTS];  // index into r_.enemies of the enemy in each slot; -1 = none
+    int object_serial_[OBJECT_SLOTS];
+    std::vector<std::pair<int, int>> new_gems_;  // where this frame's kill gems are
+
+    // Whether anything updated ahead of slot s in the actor pass deals
+    // damage: the players' bombs and throws, or a shield passing its own on.
+    bool hurt_before(int s) const
+    {
+        for (int q = 0; q < s; q++) {
+            const int t = before_[A_TYPE][q];
+            if (t == OBJ_THROWN_PROJECTILE || t == OBJ_BOMB_ATTACK || t == OBJ_BARRIER || t == OBJ_BOMB_BLAST) return true;
+            if ((t == OBJ_ENEMY + 35 || t == OBJ_ENEMY + 36) && before_[A_PARENT][q] == s) return true;
+        }
+        return false;
+    }
+
+    // A death scatters the kind's gems from where the enemy stood.
+    bool dropped_gems_at(int x, int y) const
+    {
+        for (const auto& [gx, gy] : new_gems_)
+            if (distance_sq(x, y, gx, gy) <= GEM_REACH * GEM_REACH) return true;
+        return false;
+    }
 
     EnemyLife* life_at(int s) { return live_[s] >= 0 ? &r_.enemies[size_t(live_[s])] : nullptr; }
 
     Ending own_ending(int s, bool time_over)
     {
         if (before_[A_ARMOUR][s] < 1) return END_DESTROYED;
+        // Damage from an actor earlier in this frame's pass (a thrown
+        // projectile, a bomb) kills before the enemy moves.
+        const int kind = before_[A_TYPE][s] - OBJ_ENEMY;
+        if (kind >= 0 && kind < ENEMY_KIND_COUNT && enemy_kinds[kind].gems > 0 && hurt_before(s) &&
+            dropped_gems_at(before_[A_X][s], before_[A_Y][s]))
+            return END_DESTROYED;
         int x = 0, y = 0;
         predicted_position(before_, s, x, y);
         if (is_off_screen(x, y) && (before_[A_AGE][s] > LEAVE_AGE || time_over)) return END_LEFT;
         if (leave_reachable(before_[A_GEMS][s] / 4)) return END_BY_SCRIPT;
         // Nothing else frees an enemy: damage dealt earlier in this frame's
-        // actor pass (a bomb, a shield passing it on) killed it.
+        // pass killed one that drops no gems.
         return END_DESTROYED;
     }
 
