@@ -68,12 +68,12 @@ void print_large(const GameResult& r)
         std::printf("    %-26s phase %d %s%s: ", kind_label(e.kind).c_str(), e.phase, where(e.frame, e.timer).c_str(),
                     e.child ? (" under " + kind_label(e.parent_kind)).c_str() : "");
         if (e.end == END_ALIVE) {
-            std::printf("alive at the end\n");
+            std::printf("alive at the end, armour %d of %d\n", e.armour, e.full_armour);
             continue;
         }
-        std::printf("%s at age %d, %s, at (%d, %d), script record %d of %d%s%s\n", ending_name(e.end), e.age,
-                    where(e.end_frame, e.end_timer).c_str(), e.x, e.y, e.script_record + 1, e.script_records,
-                    e.end_after_time ? ", phase time over" : "", e.left_early() ? "  << LEFT EARLY" : "");
+        std::printf("%s at age %d, %s, at (%d, %d), armour %d of %d, script record %d of %d%s%s\n", ending_name(e.end),
+                    e.age, where(e.end_frame, e.end_timer).c_str(), e.x, e.y, e.armour, e.full_armour, e.script_record + 1,
+                    e.script_records, e.end_after_time ? ", phase time over" : "", e.left_early() ? "  << LEFT EARLY" : "");
     }
 }
 

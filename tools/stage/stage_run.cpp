@@ -44,6 +44,9 @@ constexpr int KIND_BOSS = 23;
 constexpr int KIND_BOSS_2 = 56;
 constexpr int LEAVE_AGE = 60;   // the leaving rule spares younger enemies
 constexpr int GEM_REACH = 48;   // a kill's gems fly at most this far in their first frame
+constexpr int HOT_GUNS = 80;    // the first character's heat at which a firing pilot stops tapping
+constexpr int COOL_GUNS = 8;    // and at which it taps again
+constexpr int AIM_SLACK = 6;    // how far off a large enemy's height a firing pilot may sit
 
 bool is_control(int kind) { return kind == KIND_BOSS_CONTROL || kind == KIND_BOSS_CONTROL_2; }
 bool is_boss(int kind) { return kind == KIND_BOSS || kind == KIND_BOSS_2; }
@@ -80,6 +83,19 @@ void set_up_machine(int seed)
     phase = 1;
 }
 
+// The first large enemy in the field that weapons can hit; 0 = none.
+int large_target()
+{
+    const auto& f = actors.f;
+    for (int s = FIRST_SLOT; s < ACTOR_SLOTS; s++) {
+        const int t = f[A_TYPE][s];
+        if (!is_enemy_type(t) || t - OBJ_ENEMY >= ENEMY_KIND_COUNT) continue;
+        if (enemy_kinds[t - OBJ_ENEMY].gems > LARGE_ENEMY_GEMS && f[A_HIT_RADIUS][s] > 0 && !is_off_screen(f[A_X][s], f[A_Y][s]))
+            return s;
+    }
+    return 0;
+}
+
 // Pad words of a pilot; random pads draw from their own generator, never
 // from the game's.
 struct PadPilot {
@@ -87,6 +103,7 @@ struct PadPilot {
     uint64_t state;
     int held[2] = {0, 0};
     int hold_left[2] = {0, 0};
+    bool cooling[2] = {false, false};
 
     uint32_t next()
     {
@@ -101,10 +118,25 @@ struct PadPilot {
         const int p = pad - 1;
         if (pilot == PILOT_IDLE) return 0;
         if (pilot == PILOT_FIRING) {
-            // Up and down over the whole height, the second player out of step.
+            // Up and down over the whole height, the second player out of
+            // step, or level with a large enemy while one can be hit; SHOT
+            // tapped as fast as the guns take it, and held (slower fire, no
+            // heat) from when they run hot until they have cooled, so they
+            // never lock up.
             const int g = frame + p * 40;
             int bits = (g / 80) % 2 == 0 ? RAW_UP : RAW_DOWN;
-            if (g % 4 < 2) bits |= RAW_SHOT;
+            const int s = player_slots[p];
+            const int target = large_target();
+            if (target > 0 && s > 0) {
+                const int dy = actors.f[A_Y][target] - actors.f[A_Y][s];
+                bits = dy > AIM_SLACK ? RAW_DOWN : dy < -AIM_SLACK ? RAW_UP : 0;
+            }
+            if (s > 0 && actors.f[A_CHARACTER][s] == CHARACTER_KALIX) {
+                const int heat = actors.f[A_SHOT_ANGLE][s];
+                if (heat > HOT_GUNS) cooling[p] = true;
+                if (heat <= COOL_GUNS) cooling[p] = false;
+            }
+            if (cooling[p] || g % 4 < 2) bits |= RAW_SHOT;
             return bits;
         }
         static const int directions[] = {0, RAW_UP, RAW_DOWN, RAW_LEFT, RAW_RIGHT, RAW_UP | RAW_RIGHT,
@@ -353,6 +385,7 @@ private:
         e.phase = phase;
         e.frame = frame;
         e.timer = stage_timer;
+        e.full_armour = f[A_LIFE][s];
         e.script_records = script_span(e.kind).records;
         r_.enemies.push_back(e);
         live_[s] = int(r_.enemies.size()) - 1;
@@ -381,6 +414,7 @@ private:
         e->x = f[A_X][s];
         e->y = f[A_Y][s];
         e->age = f[A_AGE][s];
+        e->armour = f[A_ARMOUR][s];
         const ScriptSpan span = script_span(e->kind);
         e->script_record = span.first >= 0 ? f[A_GEMS][s] / 4 - span.first : 0;
     }

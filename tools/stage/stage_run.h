@@ -46,7 +46,8 @@ struct EnemyLife {
     int end_phase = 0, end_frame = 0, end_timer = 0;  // frame it went
     bool end_after_time = false;  // the phase time was over when it went
     // Last seen before it went.
-    int x = 0, y = 0, age = 0;
+    int x = 0, y = 0, age = 0, armour = 0;
+    int full_armour = 0;        // armour at spawn (a missile's is its speed)
     int script_record = 0;      // record of its own script (0 = the first)
     int script_records = 0;     // records in its script before the next marker
     // Went off the field (or with a parent that did) while its phase time
