@@ -3,11 +3,15 @@
 // boss part left or fell, how the boss fight ran, and the phase that
 // random-pad games reach on each difficulty.
 //
-//   stage_report [--games N] [--seed S] [--players 1|2] [--idle] [--no-random]
+//   stage_report [--games N] [--seed S] [--players 1|2] [--difficulty D]
+//                [--level L] [--no-idle] [--no-random]
 //
 // By default: one shielded firing game and one shielded idle game each at
 // NOVICE, ADVANCED and DEMONIC (PhaseLevel 1, 11 and 21 at the start), then
-// 20 random-pad games per difficulty.
+// N = 20 random-pad games per difficulty. --difficulty (0 NOVICE .. 3
+// DEMONIC) and --level (a starting PhaseLevel, on STANDARD unless a
+// difficulty is given) play the shielded games of that one set-up instead.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,24 +125,34 @@ int main(int argc, char** argv)
     int players = 1;
     bool idle = true;
     bool random_games = true;
+    int difficulty = -1;
+    int level = 0;
     for (int i = 1; i < argc; i++) {
         const bool more = i + 1 < argc;
         if (!std::strcmp(argv[i], "--games") && more) games = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--seed") && more) seed = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--players") && more) players = std::atoi(argv[++i]) == 2 ? 2 : 1;
+        else if (!std::strcmp(argv[i], "--difficulty") && more) difficulty = std::clamp(std::atoi(argv[++i]), 0, 3);
+        else if (!std::strcmp(argv[i], "--level") && more) level = std::clamp(std::atoi(argv[++i]), 1, 21);
         else if (!std::strcmp(argv[i], "--no-idle")) idle = false;
         else if (!std::strcmp(argv[i], "--no-random")) random_games = false;
         else {
-            std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--players 1|2] [--no-idle] [--no-random]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--games N] [--seed S] [--players 1|2] [--difficulty 0-3] [--level 1-21] [--no-idle] "
+                         "[--no-random]\n",
+                         argv[0]);
             return 2;
         }
     }
 
+    std::vector<int> difficulties = {0, 2, 3};
+    if (difficulty >= 0 || level > 0) difficulties = {difficulty >= 0 ? difficulty : 1};
     bool seen[64] = {};
-    for (int difficulty : {0, 2, 3}) {
+    for (int d : difficulties) {
         GameOptions o;
         o.players = players;
-        o.difficulty = difficulty;
+        o.difficulty = d;
+        o.start_level = level;
         o.seed = seed;
         o.pilot = PILOT_FIRING;
         const GameResult fired = play_stage(o);
@@ -159,13 +173,13 @@ int main(int argc, char** argv)
 
     if (random_games && games > 0) {
         std::printf("== random pads, unshielded, %d games per difficulty: phase reached (frames played)\n", games);
-        for (int difficulty = 0; difficulty < 4; difficulty++) {
+        for (int d = 0; d < 4; d++) {
             int reached[6] = {};
-            std::printf("  %-9s", DIFFICULTY_NAMES[difficulty]);
+            std::printf("  %-9s", DIFFICULTY_NAMES[d]);
             for (int g = 0; g < games; g++) {
                 GameOptions o;
                 o.players = players;
-                o.difficulty = difficulty;
+                o.difficulty = d;
                 o.pilot = PILOT_RANDOM;
                 o.shielded = false;
                 o.seed = seed * 1000 + g + 1;
