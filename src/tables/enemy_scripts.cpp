@@ -151,22 +151,26 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(2, VIOLET), -5, 0),     // violet bullets, angle turning with age
     set_firing(24, ANY, TOP),             // at every level
     fan(320, 8, 128),                     // a ring of 8
-    velocity(0, 0, 10),                   // hold still between rings
+    wait(10),                             // between rings
     count_jump(LOOP1, 8, -4),             // 8 turning rings
     velocity(0, -2, 40),                  // rise
+    accelerate(0, 2, 1),                  // and stop
     set_shot(cell(4, RED), LEFT, 0),      // large red bullets
     set_firing(32, ANY, TOP),             // at every level
     aimed_spread(320, 6, 128),            // an aimed spread of 6
     set_firing(32, 10, TOP),              // from PhaseLevel 11 on
     aimed_spread(384, 6, 192),            // a second, wider spread
     velocity(0, 2, 80),                   // sink
+    accelerate(0, -2, 1),                 // and stop
     set_shot(cell(0, CYAN), LEFT, 0),     // unused image: lasers draw their own
     set_firing(0, 5, TOP),                // from PhaseLevel 6 on
     aimed_laser(2048, 50, 144),           // an aimed laser
     velocity(0, -2, 40),                  // back to the middle
-    count_jump(LOOP2, 5, -17),            // five rounds
-    accelerate_slow(-1, 0, 64),           // leave to the left
-    wait(FOREVER),                        // gone
+    accelerate(0, 2, 1),                  // and stop
+    count_jump(LOOP2, 5, -20),            // five rounds
+    velocity(-1, 0, 8),                   // turn away to the left
+    accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 7, GUNABBIT: stops to charge, then fires arrows at the player.
     velocity(-8, 0, 20),                  // fly in 160 pixels
@@ -334,7 +338,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(2, GOLD), -11, 0),      // gold spiral, turning 11 steps a frame
     set_firing(16, ANY, TOP),             // at every level
     fan(288, 3, 341),                     // three arms
-    velocity(0, 0, 4),                    // hold still for the next step
+    wait(4),                              // next step
     count_jump(LOOP1, 24, -4),            // 24 steps
     set_shot(cell(5, RED), LEFT, 0),      // large red bullets
     set_firing(24, ANY, TOP),             // at every level
@@ -342,15 +346,18 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, 12, TOP),              // from PhaseLevel 13 on
     aimed_fan(288, 6, 64),                // a slower fan between
     velocity(0, -3, 24),                  // rise
+    accelerate(0, 3, 1),                  // and stop
     set_shot(cell(0, RED), 448, 0),       // laser up-left
     set_firing(0, 9, TOP),                // from PhaseLevel 10 on
     laser(2048, 40, 144),                 // the upper laser
     set_shot(cell(0, RED), 576, 0),       // laser down-left
     laser(2048, 40, 144),                 // the lower laser
     velocity(0, 3, 24),                   // back down
-    count_jump(LOOP2, 7, -18),            // seven rounds
-    accelerate_slow(-1, 0, 64),           // leave to the left
-    wait(FOREVER),                        // gone
+    accelerate(0, -3, 1),                 // and stop
+    count_jump(LOOP2, 7, -20),            // seven rounds
+    velocity(-1, 0, 8),                   // turn away to the left
+    accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 21, MARIENORE: a swaying flower on its stalk.
     velocity(-4, 0, 40),                  // fly in 160 pixels
@@ -449,8 +456,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_laser(1792, 40, 100),           // an aimed laser
     wait(50),                             // pause
     count_jump(LOOP1, 10, -7),            // ten rounds
-    accelerate_slow(1, 0, 48),            // withdraw to the right
-    wait(FOREVER),                        // gone
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 25, FANGER: a boss part with aimed fans.
     wait(88),                             // fades in
@@ -463,8 +470,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(352, 7, 48),                // aimed fan of 7
     wait(36),                             // pause
     count_jump(LOOP1, 14, -7),            // fourteen rounds
-    accelerate_slow(1, 0, 48),            // withdraw to the right
-    wait(FOREVER),                        // gone
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 26, DRAVOBONE: a boss part with bone streams.
     wait(40),                             // fades in
@@ -474,8 +481,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_stream(448, 2, 5),              // aimed stream of PhaseLevel / 5 + 2
     wait(60),                             // pause
     count_jump(LOOP1, 17, -3),            // seventeen rounds
-    accelerate_slow(1, 0, 48),            // withdraw to the right
-    wait(FOREVER),                        // gone
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 27, DRAVOWING: a boss part with curling fans.
     wait(56),                             // fades in
@@ -488,8 +495,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     fan(384, 5, 32),                      // fan of 5
     wait(50),                             // pause
     count_jump(LOOP1, 20, -7),            // twenty rounds
-    accelerate_slow(1, 0, 48),            // withdraw to the right
-    wait(FOREVER),                        // gone
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 28, DRAVOLUNE: the top part, which cannot fall until it has
     // fired its rings.
@@ -508,8 +515,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(384, 5, 64),                // aimed fan of 5
     wait(60),                             // pause
     count_jump(LOOP1, 13, -4),            // thirteen rounds
-    accelerate_slow(1, 0, 48),            // withdraw to the right
-    wait(FOREVER),                        // gone
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 29, YANKEE CORE: a core that shuttles and shoots aimed pairs.
     velocity(-5, 0, 30),                  // fly in 150 pixels

@@ -172,9 +172,8 @@ Watch play_phase(int start_phase, int difficulty, bool firing, const std::functi
 // Record index (in ints) of the marker that ends kind's script.
 int script_end(int kind) { return find_enemy_script(kind + 1) - 4; }
 
-// The last two records of a script are its way out: the move that sends
-// the enemy off and the wait it flies away in.
-bool left_from_its_way_out(const Seen& e) { return e.script >= script_end(e.kind) - 8; }
+// A script's way out is its last record: the wait the enemy flies off in.
+bool left_from_its_way_out(const Seen& e) { return e.script == script_end(e.kind) - 4; }
 
 const Seen* first_of(const Watch& w, int kind)
 {
