@@ -665,24 +665,19 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-4, 0, 40),                  // fly in 160 pixels
     brake_slow(16),                       // stop
     spawn_child(567, -40, 0),             // a SCARABE that spirals ahead of it
-    set_field(LOOP1, 0),                  // rounds
     set_shot(cell(3, GOLD), LEFT, BRAKE), // gold bullets that brake and return
     set_firing(32, ANY, TOP),             // at every level
     spread(1280, 12, 512),                // a wide burst forward
     wait(40),                             // pause
+    spawn_child(567, -40, 0),             // a second SCARABE
+    set_field(LOOP1, 0),                  // rounds
     set_shot(cell(2, RED), LEFT, 0),      // red bullets
     aimed_fan(416, 3, 24),                // aimed fan of 3
     wait(40),                             // pause
-    count_jump(LOOP1, 3, -7),             // three rounds
-    spawn_child(567, -40, 0),             // a second SCARABE
-    set_field(LOOP2, 0),                  // rounds
     set_shot(cell(3, GOLD), LEFT, BRAKE), // gold bullets that brake and return
     spread(1280, 12, 512),                // a wide burst forward
     wait(40),                             // pause
-    set_shot(cell(2, RED), LEFT, 0),      // red bullets
-    aimed_fan(416, 3, 24),                // aimed fan of 3
-    wait(40),                             // pause
-    count_jump(LOOP2, 3, -6),             // three more rounds
+    count_jump(LOOP1, 4, -6),             // four rounds
     accelerate_slow(1, 0, 60),            // away to the right
     wait(FOREVER),                        // gone
     marker(),
@@ -729,7 +724,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(384, 7, 48),                // aimed fan of 7
     wait(80),                             // pause
-    count_jump(LOOP1, 5, -9),             // five rounds
+    count_jump(LOOP1, 3, -9),             // three rounds
     accelerate_slow(1, 0, 60),            // away to the right
     wait(FOREVER),                        // gone
     marker(),
@@ -769,9 +764,10 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, ANY, TOP),             // at every level
     fan(288, 16, 64),                     // ring of 16
     set_shot(cell(3, GOLD), LEFT, SPIRAL_CCW),  // spiralling gold bullets
+    set_firing(16, 4, TOP),               // from PhaseLevel 5 on
     aimed_fan(352, 5, 32),                // aimed fan of 5
     wait(48),                             // pause
-    count_jump(LOOP1, 8, -6),             // eight rounds
+    count_jump(LOOP1, 8, -7),             // eight rounds
     accelerate_slow(1, 0, 60),            // away to the right
     wait(FOREVER),                        // gone
     marker(),
@@ -796,7 +792,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-4, 0, 60),                  // glide in
     brake(4),                             // stop: the segments fire
     set_field(HIT_RADIUS, 8000),          // hittable while it holds
-    wait(360),                            // hold
+    wait(240),                            // hold
     velocity(-4, 0, 1000),                // slide away
     marker(),
     // Kind 54, MADMAX: charges across, swerving at the player.
@@ -816,7 +812,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_single(416),                    // aimed bullet
     wait(24),                             // pause
-    count_jump(LOOP1, 8, -3),             // eight shots
+    count_jump(LOOP1, 6, -3),             // six shots
     velocity(-6, 0, 1000),                // away to the left
     marker(),
     // Kind 56, ELYSIUM: the second boss, shielded, with a last form.
