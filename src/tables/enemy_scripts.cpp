@@ -251,8 +251,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(384, 7, 40),                // aimed fan of 7
     wait(60),                             // pause
     count_jump(LOOP1, 5, -9),             // five rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 14, PENPENGUNZ: a gunship that launches homing missiles.
     velocity(-5, 0, 30),                  // fly in 150 pixels
@@ -366,8 +365,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(416, 5, 40),                // aimed fan of 5
     wait(50),                             // pause
     count_jump(LOOP1, 6, -6),             // six rounds
-    accelerate_slow(0, 1, 60),            // sinks back into the ground
-    wait(FOREVER),                        // gone
+    velocity(0, 4, FOREVER),              // sinks back into the ground
     marker(),
     // Kind 22, BOSS CTRL1: brings in the first boss and its parts.
     spawn_child(535, -48, -104),          // bring in CHATNOIR as a child
@@ -554,8 +552,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     fan(320, 10, 102),                    // ring of 10
     wait(50),                             // pause
     count_jump(LOOP1, 4, -8),             // four rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 32, FOXBLAZE: a flame circling its parent.
     set_field(HIT_RADIUS, 2400),          // hittable
@@ -593,8 +590,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     fan(224, 10, 102),                    // a slower ring of 10
     wait(36),                             // pause
     count_jump(LOOP1, 10, -6),            // ten rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 35, SHARLEY: a shield that passes its damage to its parent.
     set_field(LOOP1, 0),                  // rounds
@@ -657,8 +653,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(320, 5, 80),                // aimed fan of 5
     wait(60),                             // pause
     count_jump(LOOP1, 6, -3),             // six rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 41, BALMYA: a large enemy of brake-and-aim spreads, sending
     // spiralling SCARABE ahead of it.
@@ -678,8 +673,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     spread(1280, 12, 512),                // a wide burst forward
     wait(40),                             // pause
     count_jump(LOOP1, 4, -6),             // four rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 42, SCARABE: a spinning beetle that opens up to shoot.
     velocity(-4, 0, 30),                  // fly in
@@ -725,8 +719,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(384, 7, 48),                // aimed fan of 7
     wait(80),                             // pause
     count_jump(LOOP1, 3, -9),             // three rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 46, TRAINZ: a car of a train (each calls the next one).
     set_field(PARENT, 0),                 // placed behind the car before, then runs on its own
@@ -768,8 +761,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(352, 5, 32),                // aimed fan of 5
     wait(48),                             // pause
     count_jump(LOOP1, 8, -7),             // eight rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 50, R CANNON: an unseen cannon circling and firing.
     set_field(LOOP1, 0),                  // shots
