@@ -198,7 +198,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-2, 0, 1),                   // drift left slowly
     set_field(LOOP1, 0),                  // count the walls
     set_shot(cell(5, CYAN), LEFT, WEAVE_CW),  // weaving cyan bullets
-    set_firing(16, 3, TOP),               // from PhaseLevel 4 on
+    set_firing(16, ANY, TOP),             // at every level
     fan(384, 5, 24),                      // a tight wall of 5
     wait(24),                             // between walls
     count_jump(LOOP1, 10, -3),            // ten walls
@@ -242,6 +242,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-4, 0, 40),                  // glide in 160 pixels while fading in
     brake_slow(16),                       // stop
     set_field(HIT_RADIUS, 12000),         // can be hit once fully shown
+    spawn_child(547, -40, -120),          // SHARLEY shield above, taking hits for it
+    spawn_child(548, -40, 120),           // MARIEL shield below
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(0, GOLD), 384, 0),      // lasers up-left
     set_firing(0, 4, TOP),                // from PhaseLevel 5 on
@@ -252,9 +254,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(384, 7, 40),                // aimed fan of 7
     wait(60),                             // pause
-    count_jump(LOOP1, 8, -9),             // eight rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 5, -9),             // five rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 14, PENPENGUNZ: a gunship that launches homing missiles.
     velocity(-5, 0, 30),                  // fly in 150 pixels
@@ -265,11 +266,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_stream(512, 3, 6),              // aimed stream of PhaseLevel / 6 + 3
     wait(40),                             // pause
     set_muzzle(UP, 24, 0),                // launch from the top hatch
-    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
+    set_firing(16, ANY, TOP),             // at every level
     missile(2304),                        // a missile straight ahead
     set_muzzle(0, 0, 0),                  // back to the body
     wait(50),                             // pause
-    count_jump(LOOP1, 4, -9),             // four rounds
+    count_jump(LOOP1, 3, -9),             // three rounds
     accelerate(1, 0, 8),                  // off to the right
     wait(FOREVER),                        // gone
     marker(),
@@ -319,15 +320,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(FOREVER),                        // fly off
     marker(),
     // Kind 19, AHCOBOK: bobs up and down with zigzag shots.
-    set_field(VX, -4, 2),                 // speed 2 to 4 to the left
     set_field(LOOP1, 0),                  // bobs
-    velocity(-4, -2, 20),                 // up
+    velocity(-3, -2, 20),                 // up and left
     set_shot(cell(2, CYAN), LEFT, ZIGZAG),  // zigzag cyan bullets
     set_firing(24, 4, TOP),               // from PhaseLevel 5 on
     aimed_single(448),                    // one aimed bullet
-    velocity(-4, 2, 20),                  // down
-    count_jump(LOOP1, 8, -5),             // eight bobs
-    wait(FOREVER),                        // fly off
+    velocity(-3, 2, 20),                  // down and left
+    count_jump(LOOP1, 4, -5),             // four bobs, 480 pixels
+    velocity(-5, 0, 1000),                // fly off to the left
     marker(),
     // Kind 20, ATODELIE: a bladed large enemy with a spiral, aimed fans and
     // a laser cage at high levels.
@@ -359,9 +359,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
     wait(FOREVER),                        // and fly off
     marker(),
-    // Kind 21, MARIENORE: a swaying flower on its stalk.
-    velocity(-4, 0, 40),                  // fly in 160 pixels
-    brake(4),                             // stop
+    // Kind 21, MARIENORE: a swaying flower that grows on its stalk out of
+    // the ground, guarded by a circling R CANNON.
+    velocity(0, -4, 64),                  // rise 256 pixels
+    brake(4),                             // and stop
+    spawn_child(562, 0, 0),               // the R CANNON circling its head
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(4, VIOLET), UP, BRAKE), // violet bullets that brake and fall back
     set_firing(32, ANY, TOP),             // at every level
@@ -369,9 +371,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(3, GOLD), LEFT, 0),     // gold bullets
     aimed_fan(416, 5, 40),                // aimed fan of 5
     wait(50),                             // pause
-    count_jump(LOOP1, 8, -6),             // eight rounds
-    accelerate_slow(1, 0, 60),            // back to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 6, -6),             // six rounds
+    velocity(0, 4, FOREVER),              // sinks back into the ground
     marker(),
     // Kind 22, BOSS CTRL1: brings in the first boss and its parts.
     spawn_child(535, -48, -104),          // bring in CHATNOIR as a child
@@ -560,9 +561,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, 6, TOP),               // from PhaseLevel 7 on
     fan(320, 10, 102),                    // ring of 10
     wait(50),                             // pause
-    count_jump(LOOP1, 10, -8),            // ten rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 4, -8),             // four rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 32, FOXBLAZE: a flame circling its parent.
     set_field(HIT_RADIUS, 2400),          // hittable
@@ -599,9 +599,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, 8, TOP),               // from PhaseLevel 9 on
     fan(224, 10, 102),                    // a slower ring of 10
     wait(36),                             // pause
-    count_jump(LOOP1, 20, -6),            // twenty rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 10, -6),            // ten rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 35, SHARLEY: a shield that passes its damage to its parent.
     set_field(LOOP1, 0),                  // rounds
@@ -663,24 +662,28 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(320, 5, 80),                // aimed fan of 5
     wait(60),                             // pause
-    count_jump(LOOP1, 16, -3),            // sixteen rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 6, -3),             // six rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
-    // Kind 41, BALMYA: a large enemy of brake-and-aim spreads.
+    // Kind 41, BALMYA: a large enemy of brake-and-aim spreads, sending
+    // spiralling SCARABE ahead of it.
     velocity(-4, 0, 40),                  // fly in 160 pixels
     brake_slow(16),                       // stop
-    set_field(LOOP1, 0),                  // rounds
+    spawn_child(567, -40, 0),             // a SCARABE that spirals ahead of it
     set_shot(cell(3, GOLD), LEFT, BRAKE), // gold bullets that brake and return
     set_firing(32, ANY, TOP),             // at every level
     spread(1280, 12, 512),                // a wide burst forward
     wait(40),                             // pause
+    spawn_child(567, -40, 0),             // a second SCARABE
+    set_field(LOOP1, 0),                  // rounds
     set_shot(cell(2, RED), LEFT, 0),      // red bullets
     aimed_fan(416, 3, 24),                // aimed fan of 3
     wait(40),                             // pause
-    count_jump(LOOP1, 14, -7),            // fourteen rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    set_shot(cell(3, GOLD), LEFT, BRAKE), // gold bullets that brake and return
+    spread(1280, 12, 512),                // a wide burst forward
+    wait(40),                             // pause
+    count_jump(LOOP1, 4, -6),             // four rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 42, SCARABE: a spinning beetle that opens up to shoot.
     velocity(-4, 0, 30),                  // fly in
@@ -694,12 +697,12 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(FOREVER),                        // fly off
     marker(),
     // Kind 43, KABOCHA: a quick pumpkin weaving through the field.
-    set_field(VX, -6, 2),                 // speed 4 to 6 to the left
+    set_field(VX, -4, 1),                 // speed 3 to 4 to the left
     set_field(LOOP1, 0),                  // weaves
     accelerate_slow(0, 1, 16),            // weave down
     accelerate_slow(0, -1, 32),           // and up
     accelerate_slow(0, 1, 16),            // and level
-    count_jump(LOOP1, 3, -3),             // three weaves
+    count_jump(LOOP1, 2, -3),             // two weaves
     wait(FOREVER),                        // fly off
     marker(),
     // Kind 44, KABOCHA: a pumpkin that stops to fire a spread.
@@ -725,9 +728,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(384, 7, 48),                // aimed fan of 7
     wait(80),                             // pause
-    count_jump(LOOP1, 12, -9),            // twelve rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 3, -9),             // three rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 46, TRAINZ: a car of a train (each calls the next one).
     set_field(PARENT, 0),                 // placed behind the car before, then runs on its own
@@ -765,11 +767,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, ANY, TOP),             // at every level
     fan(288, 16, 64),                     // ring of 16
     set_shot(cell(3, GOLD), LEFT, SPIRAL_CCW),  // spiralling gold bullets
+    set_firing(16, 4, TOP),               // from PhaseLevel 5 on
     aimed_fan(352, 5, 32),                // aimed fan of 5
     wait(48),                             // pause
-    count_jump(LOOP1, 20, -6),            // twenty rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 8, -7),             // eight rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 50, R CANNON: an unseen cannon circling and firing.
     set_field(LOOP1, 0),                  // shots
@@ -784,7 +786,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     contact(wait(FOREVER)),               // cuts players it touches
     marker(),
     // Kind 52, HIGHWAY: unseen; its own code fires the bullet walls.
-    wait(1800),                           // the walls run
+    wait(360),                            // the walls run
     leave(0),                             // gone
     marker(),
     // Kind 53, EL DORADA: a long serpent; stopped, it fans from its
@@ -792,7 +794,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-4, 0, 60),                  // glide in
     brake(4),                             // stop: the segments fire
     set_field(HIT_RADIUS, 8000),          // hittable while it holds
-    wait(600),                            // hold
+    wait(240),                            // hold
     velocity(-4, 0, 1000),                // slide away
     marker(),
     // Kind 54, MADMAX: charges across, swerving at the player.
@@ -803,15 +805,16 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_single(384),                    // aimed bullet
     wait(FOREVER),                        // charge off
     marker(),
-    // Kind 55, SCARABE: spirals while still (its own code) and aims.
-    velocity(-6, 0, 20),                  // fly in
+    // Kind 55, SCARABE: a child that moves out ahead of its parent, spirals
+    // round that point while still (its own code) and aims.
+    velocity(-6, 0, 20),                  // move out 120 pixels ahead
     brake(6),                             // stop: the spiral begins
     set_field(LOOP1, 0),                  // shots
     set_shot(cell(2, CYAN), LEFT, 0),     // cyan bullets
     set_firing(24, ANY, TOP),             // at every level
     aimed_single(416),                    // aimed bullet
     wait(24),                             // pause
-    count_jump(LOOP1, 8, -3),             // eight shots
+    count_jump(LOOP1, 6, -3),             // six shots
     velocity(-6, 0, 1000),                // away to the left
     marker(),
     // Kind 56, ELYSIUM: the second boss, shielded, with a last form.

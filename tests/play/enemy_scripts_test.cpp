@@ -600,10 +600,35 @@ TEST(EnemyScriptTable, EveryScriptStaysInsideItselfAndEndsInALongWaitOrALeave)
     }
 }
 
-// Every kind spawned where the timeline would bring it and run for 3000
-// frames: its script position never leaves its own script.
+// Where a script's way out begins: its last record that moves the enemy or
+// frees it, and never inside a loop. Before it the enemy flies its course and
+// must stay in the field.
+int way_out(const std::vector<ScriptRecord>& s)
+{
+    int out = 0;
+    for (int i = 0; i < static_cast<int>(s.size()); i++) {
+        const ScriptRecord& r = s[i];
+        const int code = r.op & SC_CODE_MASK;
+        const bool moves = code == SC_SET_VELOCITY || code == SC_ACCELERATE || code == SC_ACCELERATE_SLOW ||
+                           code == SC_BRAKE || code == SC_BRAKE_SLOW || code == SC_TURN || code == SC_STEER ||
+                           ((code == SC_SET_FIELD || code == SC_ADD_FIELD) && (r.a1 == A_VX || r.a1 == A_VY));
+        if (moves || code == SC_LEAVE) out = std::max(out, i);
+        if (code == SC_COUNT_JUMP || code == SC_BRANCH_FEWER) out = std::max(out, i + 1);
+    }
+    return out;
+}
+
+// Every kind spawned the way the game brings it (a child on its parent, a
+// missile from a shot, a boss part by its control) and run for 3000 frames:
+// its script position never leaves its own script, and it leaves the field
+// only once its script has reached its way out.
 TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
 {
+    struct Host { int kind, host, x, y; };
+    // Children of a still host (kind 58) or of the control that brings them.
+    const Host hosts[] = {{23, 22, 0, 0}, {24, 22, 0, 0}, {25, 22, 0, 0}, {26, 22, 0, 0}, {27, 22, 0, 0},
+                          {28, 22, 0, 0}, {32, 58, 0, 0}, {35, 58, -40, -96}, {36, 58, -40, 96},
+                          {50, 58, -32, 0}, {55, 58, -40, 0}, {56, 57, 0, 0}};
     headless_reset();
     reset_settings();
     headless_set_no_raster(true);
@@ -628,26 +653,58 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
         a[A_X][PLAYER] = 120;
         a[A_Y][PLAYER] = 240;
         player_slots[0] = PLAYER;
-        int x = 672, y = 240;
-        if (kind == 22 || kind == 57) x = 528, y = 704;
-        if (kind == 17 || kind == 38 || kind == 46) x = -32;
-        const int slot = spawn_enemy(OBJ_ENEMY + kind, x, y);
-        ASSERT_GT(slot, 0);
-        const int serial = a[A_SERIAL][slot];
+        const Host* host = nullptr;
+        for (const Host& h : hosts)
+            if (h.kind == kind) host = &h;
+        int slot = -1;
+        if (kind == 12) {
+            slot = spawn_child_enemy(OBJ_ENEMY + 12, 600, 240, 512, 2304);
+        } else if (host && host->host == 58) {
+            const int parent = spawn_enemy(OBJ_ENEMY + 58, 480, 240);
+            slot = spawn_enemy(OBJ_ENEMY + kind, host->x, host->y);
+            a[A_PARENT][slot] = parent;
+        } else if (host) {
+            spawn_enemy(OBJ_ENEMY + host->host, 528, 704);
+        } else {
+            int x = 672, y = 240;
+            if (kind == 22 || kind == 57) x = 528, y = 704;
+            if (kind == 17 || kind == 38 || kind == 46) x = -32;
+            if (kind == 21) x = 320, y = 560;
+            slot = spawn_enemy(OBJ_ENEMY + kind, x, y);
+        }
+        const std::vector<ScriptRecord> script = script_of(kind);
         const int start = find_enemy_script(kind);
-        const int end = start + 4 * static_cast<int>(script_of(kind).size());
-        for (int frame = 0; frame < 3000; frame++) {
+        const int end = start + 4 * static_cast<int>(script.size());
+        const int out = start + 4 * way_out(script);
+        int serial = slot > 0 ? a[A_SERIAL][slot] : -1;
+        int last_position = start, x = 0, y = 0;
+        bool gone = false;
+        for (int frame = 0; frame < 3000 && !gone; frame++) {
             a[A_AGE][CONTROLLER] = stage_timer = std::min(frame, DURATION - 1);
             a[A_INVULNERABLE][PLAYER] = 10;  // keeps the target on the field
             for (int s = 0; s < ACTOR_SLOTS; s++)
                 if (a[A_TYPE][s] & 0x200) update_enemy(s);
             for (int s = 0; s < BULLET_SLOTS; s++)
                 if (bullets.f[B_TYPE][s] == OBJ_ENEMY_BULLET) update_bullet(s);
-            if (a[A_TYPE][slot] != OBJ_ENEMY + kind || a[A_SERIAL][slot] != serial) break;
+            if (serial < 0) {  // a part not yet brought in
+                for (int s = 0; s < ACTOR_SLOTS && serial < 0; s++)
+                    if (a[A_TYPE][s] == OBJ_ENEMY + kind) slot = s, serial = a[A_SERIAL][s];
+                continue;
+            }
+            if (a[A_TYPE][slot] != OBJ_ENEMY + kind || a[A_SERIAL][slot] != serial) {
+                gone = true;
+                EXPECT_GE(last_position, out) << "left the field at " << x << ", " << y << " in frame " << frame
+                                              << " at record " << (last_position - start) / 4 << " of its course";
+                break;
+            }
             const int p = a[A_GEMS][slot];
             ASSERT_GE(p, start) << "frame " << frame;
             ASSERT_LT(p, end) << "frame " << frame;
+            last_position = p;
+            x = a[A_X][slot];
+            y = a[A_Y][slot];
         }
+        EXPECT_GE(serial, 0) << "never brought in";
     }
     player_slots[0] = 0;
     controller_slot = 0;
