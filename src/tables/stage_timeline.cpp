@@ -82,8 +82,10 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(522, 672, R), wait(20),
     count_jump(INNER, 6, -2),
     wait_clear(3000),
+    // The large enemy holds the field until it falls; the next waves come
+    // anyway once it has flown most of its course.
     spawn(518, 672, 240),
-    wait_clear(3000),
+    wait_clear(600),
     // The beamer carrier with turrets that turn to the player, beamers from
     // the left and fighters trailing smoke.
     spawn(552, 672, 240), spawn(545, 672, 60), wait(60),
@@ -122,7 +124,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(523, 672, 420),
     wait_clear(240),
     spawn(532, 672, 240),
-    wait_clear(3000),
+    wait_clear(660),
     // The flower grows from the ground as the stars gather above; edges
     // dance in.
     spawn(533, 320, 560), spawn(546, 520, 120), wait(120),
