@@ -47,7 +47,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(517, 672, 240), wait(16),
     spawn(515, 672, 160), spawn(516, 672, 320), wait(24),
     spawn(517, 672, 140), spawn(517, 672, 340),
-    wait_clear(160),
+    wait_clear(240),
     // a line that fires once, loopers above and below, weavers and stoppers,
     spawn(559, 672, 96), wait(10),
     spawn(559, 672, 176), wait(10),
@@ -59,88 +59,85 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     count_jump(INNER, 4, -2),
     spawn(556, 672, 120), spawn(556, 672, 360), wait(30),
     spawn(556, 672, 240),
-    wait_clear(180),
+    wait_clear(240),
     // then the great pumpkin grows out of its flashes, with blades cutting
-    // past it,
+    // past it.
     spawn(561, 480, 240),
     wait(200),
     spawn(528, 672, 80), wait(60),
     spawn(528, 672, 400),
     wait_clear(300),
-    // and BALMYA sends its spiralling SCARABE ahead.
-    spawn(553, 672, 240),
-    wait_clear(420),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
-    // Phase 2, the machines: each wave waits until the last one is gone;
-    // beamers, turrets, fighters and cars keep to the top and bottom while
-    // the large enemy holds the middle; then the beamer carrier and the
-    // highway.
+    // Phase 2, the machines: each wave waits until the last one is gone; the
+    // beamer carrier and the highway, then the large enemy.
     marker(),
     wait(20),
     set_field(INNER, 0),
     spawn(526, 672, 120), spawn(526, 672, 360), spawn(541, 672, 240),
     wait_clear(3000),
-    spawn(521, 672, 240), spawn(529, -32, 80), spawn(529, -32, 400),
+    spawn(521, 672, 240),
     spawn(522, 672, R), wait(20),
     count_jump(INNER, 6, -2),
     wait_clear(3000),
-    spawn(518, 672, 240),
-    wait(240),
-    spawn(550, -32, 64), spawn(550, -32, 416), wait(300),
-    spawn(545, 672, 40), spawn(542, 672, 440), wait(300),
-    spawn(551, 672, 64), spawn(551, 672, 416), wait(300),
-    spawn(566, 672, 72), spawn(566, 672, 440),
-    wait_clear(3000),
-    // The beamer carrier, then the highway: bullet lanes, a train in the
-    // middle one and cars charging between the others.
-    spawn(552, 672, 240), wait(150),
+    // The beamer carrier with turrets that turn to the player, beamers from
+    // the left and fighters trailing smoke.
+    spawn(552, 672, 240), spawn(545, 672, 60), wait(60),
+    spawn(542, 672, 420), wait(60),
+    spawn(550, -32, 100), spawn(551, 672, 180), wait(90),
+    spawn(550, -32, 380), spawn(551, 672, 320),
+    wait_clear(200),
+    // The highway: bullet lanes, a train in the middle one and cars charging
+    // between the others.
     spawn(564, 672, 240), spawn(558, -32, 248), wait(60),
     set_field(INNER, 0),
     spawn(566, 672, 104), wait(50),
     spawn(566, 672, 392), wait(50),
     count_jump(INNER, 2, -4),
     wait_clear(200),
+    spawn(518, 672, 240),
+    wait_clear(3000),
     set_field(INNER, 0),
     spawn(529, -32, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
-    // Phase 3, the creatures: two volleys from random heights, two waves of
-    // creatures, the large enemy with shells above and below it, the flames'
-    // mistress and the laser ship, then both streams in turn.
+    // Phase 3, the creatures: two volleys from random heights, four waves of
+    // creatures, a large enemy, then both streams in turn.
     marker(),
     wait(20),
     set_field(OUTER, 0),
     set_field(INNER, 0),
     spawn(530, 672, R), wait(8),
     spawn(531, 672, R), wait(8),
-    count_jump(INNER, 3, -4),
-    wait_clear(30),
+    count_jump(INNER, 4, -4),
+    wait_clear(60),
     count_jump(OUTER, 2, -7),
-    // The winged one behind its shields and the serpent along the ground,
-    // beetles flying past above.
-    spawn(525, 672, 240), spawn(565, 672, 440), wait(60),
+    // The winged one behind its shields, beetles flying past.
+    spawn(525, 672, 240), wait(60),
+    spawn(554, 672, 60), wait(30),
+    spawn(554, 672, 420), wait(30),
     spawn(554, 672, 60), wait(60),
-    spawn(554, 672, 40), wait(60),
-    spawn(554, 672, 80), wait(120),
+    spawn(523, 672, 420),
+    wait_clear(240),
     // The flower grows from the ground as the stars gather above; edges
     // dance in.
     spawn(533, 320, 560), spawn(546, 520, 120), wait(120),
     set_field(INNER, 0),
     spawn(563, R, R), wait(40),
     count_jump(INNER, 3, -2),
-    wait(60),
+    wait(120),
+    // Flames round their mistress over a shell.
+    spawn(543, 672, 160), wait(60),
+    spawn(527, 672, 400), wait(200),
+    // A spiralling escort ahead of its carrier, the laser ship and the
+    // serpent along the ground.
+    spawn(553, 672, 240), wait(60),
+    spawn(557, 672, 120), spawn(565, 672, 440),
+    wait_clear(300),
     spawn(532, 672, 240),
-    wait(300),
-    spawn(523, 672, 72), wait(300),
-    spawn(527, 672, 408),
     wait_clear(3000),
-    // Flames round their mistress; the laser ship below.
-    spawn(543, 672, 120), wait(60),
-    spawn(557, 672, 360),
-    wait_clear(360),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
     spawn(529, -32, R), wait(8),
