@@ -71,8 +71,8 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(520, 672, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
-    // Phase 2, the machines: each wave waits until the last one is gone; the
-    // beamer carrier and the highway, then the large enemy.
+    // Phase 2, the machines: each wave waits until the last one is gone,
+    // then the large enemy; the beamer carrier and the highway follow it.
     marker(),
     wait(20),
     set_field(INNER, 0),
@@ -81,6 +81,8 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(521, 672, 240),
     spawn(522, 672, R), wait(20),
     count_jump(INNER, 6, -2),
+    wait_clear(3000),
+    spawn(518, 672, 240),
     wait_clear(3000),
     // The beamer carrier with turrets that turn to the player, beamers from
     // the left and fighters trailing smoke.
@@ -97,14 +99,12 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(566, 672, 392), wait(50),
     count_jump(INNER, 2, -4),
     wait_clear(200),
-    spawn(518, 672, 240),
-    wait_clear(3000),
     set_field(INNER, 0),
     spawn(529, -32, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
-    // Phase 3, the creatures: two volleys from random heights, four waves of
-    // creatures, a large enemy, then both streams in turn.
+    // Phase 3, the creatures: two volleys from random heights, the winged one,
+    // a large enemy, three waves of creatures, then both streams in turn.
     marker(),
     wait(20),
     set_field(OUTER, 0),
@@ -112,7 +112,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(530, 672, R), wait(8),
     spawn(531, 672, R), wait(8),
     count_jump(INNER, 4, -4),
-    wait_clear(60),
+    wait_clear(200),
     count_jump(OUTER, 2, -7),
     // The winged one behind its shields, beetles flying past.
     spawn(525, 672, 240), wait(60),
@@ -121,6 +121,8 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(554, 672, 60), wait(60),
     spawn(523, 672, 420),
     wait_clear(240),
+    spawn(532, 672, 240),
+    wait_clear(3000),
     // The flower grows from the ground as the stars gather above; edges
     // dance in.
     spawn(533, 320, 560), spawn(546, 520, 120), wait(120),
@@ -136,8 +138,6 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(553, 672, 240), wait(60),
     spawn(557, 672, 120), spawn(565, 672, 440),
     wait_clear(300),
-    spawn(532, 672, 240),
-    wait_clear(3000),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
     spawn(529, -32, R), wait(8),
