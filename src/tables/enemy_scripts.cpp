@@ -167,7 +167,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_laser(2048, 50, 144),           // an aimed laser
     velocity(0, -2, 40),                  // back to the middle
     accelerate(0, 2, 1),                  // and stop
-    count_jump(LOOP2, 3, -20),            // three rounds
+    count_jump(LOOP2, 4, -20),            // four rounds
     velocity(-1, 0, 8),                   // turn away to the left
     accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
     wait(FOREVER),                        // and fly off
@@ -354,7 +354,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     laser(2048, 40, 144),                 // the lower laser
     velocity(0, 3, 24),                   // back down
     accelerate(0, -3, 1),                 // and stop
-    count_jump(LOOP2, 4, -20),            // four rounds
+    count_jump(LOOP2, 5, -20),            // five rounds
     velocity(-1, 0, 8),                   // turn away to the left
     accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
     wait(FOREVER),                        // and fly off

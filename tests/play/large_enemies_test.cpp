@@ -23,6 +23,8 @@ constexpr int BOSS_CONTROL = 22;
 constexpr int CHATNOIR = 23;
 constexpr int PART_KINDS[] = {24, 25, 25, 26, 27, 28};
 constexpr int MAX_FRAMES = 6000;
+constexpr int HOT_GUNS = 80;  // the firing player's heat at which it stops tapping
+constexpr int COOL_GUNS = 8;  // and at which it taps again
 
 bool is_part(int kind) { return kind >= 24 && kind <= 28; }
 
@@ -147,11 +149,17 @@ Watch play_phase(int start_phase, int difficulty, bool firing, const std::functi
     starting_lives = settings.default_lives;
     actors.f[A_STYLE][spawn_player(0, CHARACTER_KALIX)] = STYLE_DIAMOND;
     phase = start_phase;
-    headless_set_input_script([firing](int source) {
+    bool cooling = false;
+    headless_set_input_script([firing, &cooling](int source) {
         if (source != 1 || !firing) return 0;
+        // SHOT tapped as fast as the guns take it, and held (slower fire, no
+        // heat) from when they run hot until they have cooled.
         const int s = player_slots[0];
+        const int heat = s > 0 ? actors.f[A_SHOT_ANGLE][s] : 0;
+        if (heat > HOT_GUNS) cooling = true;
+        if (heat <= COOL_GUNS) cooling = false;
         const int ty = target_y();
-        int bits = script_frame % 4 < 2 ? int(RAW_SHOT) : 0;
+        int bits = cooling || script_frame % 4 < 2 ? int(RAW_SHOT) : 0;
         if (ty >= 0 && s > 0) bits |= actors.f[A_Y][s] < ty - 4 ? RAW_DOWN : actors.f[A_Y][s] > ty + 4 ? RAW_UP : 0;
         return bits;
     });
