@@ -66,7 +66,16 @@ void print_phases(const GameResult& r)
 
 void print_large(const GameResult& r)
 {
-    std::printf("  large enemies and boss parts:\n");
+    int destroyed = 0, early = 0, after_time = 0, total = 0;
+    for (const EnemyLife& e : r.enemies) {
+        if (!e.large && !e.boss_part) continue;
+        total++;
+        destroyed += e.end == END_DESTROYED;
+        early += e.left_early();
+        after_time += e.end != END_DESTROYED && e.end_after_time;
+    }
+    std::printf("  large enemies and boss parts: %d, %d destroyed, %d left early, %d went once the phase time was over\n",
+                total, destroyed, early, after_time);
     for (const EnemyLife& e : r.enemies) {
         if (!e.large && !e.boss_part) continue;
         std::printf("    %-26s phase %d %s%s: ", kind_label(e.kind).c_str(), e.phase, where(e.frame, e.timer).c_str(),

@@ -41,7 +41,6 @@ enum : int {
 constexpr int KIND_BOSS_CONTROL = 22;
 constexpr int KIND_BOSS_CONTROL_2 = 57;
 constexpr int KIND_BOSS = 23;
-constexpr int KIND_BOSS_2 = 56;
 constexpr int LEAVE_AGE = 60;   // the leaving rule spares younger enemies
 constexpr int GEM_REACH = 48;   // a kill's gems fly at most this far in their first frame
 constexpr int HOT_GUNS = 80;    // the first character's heat at which a firing pilot stops tapping
@@ -49,7 +48,6 @@ constexpr int COOL_GUNS = 8;    // and at which it taps again
 constexpr int AIM_SLACK = 6;    // how far off a large enemy's height a firing pilot may sit
 
 bool is_control(int kind) { return kind == KIND_BOSS_CONTROL || kind == KIND_BOSS_CONTROL_2; }
-bool is_boss(int kind) { return kind == KIND_BOSS || kind == KIND_BOSS_2; }
 
 // Pad 1 on device slot 0, pad 2 on slot 1; a virtual clock; no pixels.
 void set_up_machine(int seed)
@@ -392,15 +390,15 @@ private:
         r_.phases[std::clamp(phase, 1, 5)].spawned[e.kind & 63] += 1;
 
         BossFight& b = r_.boss;
-        if (is_control(e.kind) && !b.control_seen) {
+        if (e.kind == KIND_BOSS_CONTROL && !b.control_seen) {
             b.control_seen = true;
             b.control_frame = frame;
         }
-        if (is_control(e.parent_kind)) {
-            if (is_boss(e.kind) && !b.boss_seen) {
+        if (e.parent_kind == KIND_BOSS_CONTROL) {
+            if (e.kind == KIND_BOSS && !b.boss_seen) {
                 b.boss_seen = true;
                 b.boss_serial = e.serial;
-            } else if (!is_boss(e.kind)) {
+            } else if (e.kind != KIND_BOSS) {
                 b.parts.push_back(e.kind);
             }
         }
@@ -443,7 +441,7 @@ private:
         const int kind = f[A_TYPE][s] - OBJ_ENEMY;
         const EnemyLife* e = life_at(s);
         if (!e) return;
-        if (is_control(kind) && !b.ended_by_control && f[A_COMBO_TIMER][s] > 0) {
+        if (kind == KIND_BOSS_CONTROL && !b.ended_by_control && f[A_COMBO_TIMER][s] > 0) {
             b.ended_by_control = true;
             b.control_end_frame = frame;
         }

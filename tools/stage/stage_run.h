@@ -55,11 +55,12 @@ struct EnemyLife {
     bool left_early() const;
 };
 
+// The first stage's boss fight: its control (kind 22) and boss (kind 23).
 struct BossFight {
     bool control_seen = false;
     int control_frame = 0;
     std::vector<int> parts;      // kinds the control brought as children, in order
-    bool boss_seen = false;      // kind 23 (or 56)
+    bool boss_seen = false;      // kind 23 under the control
     int boss_serial = 0;
     // Final form: the boss left its parent while the phase time ran.
     bool final_form = false;
