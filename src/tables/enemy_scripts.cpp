@@ -710,7 +710,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake(6),                             // stop
     set_shot(cell(3, RED), LEFT, 0),      // red bullets
     set_firing(32, ANY, TOP),             // at every level
-    aimed_spread(384, 5, 96),             // aimed spread of 5
+    aimed_spread(384, 3, 64),             // aimed spread of 3
+    set_firing(32, 8, TOP),               // from PhaseLevel 9 on
+    aimed_spread(448, 5, 128),            // and a wider one of 5
     wait(20),                             // pause
     accelerate_slow(-1, 0, 40),           // on to the left
     wait(FOREVER),                        // gone
@@ -745,7 +747,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // Kind 47, KABOCHA: flies straight and fires once.
     velocity(-5, 0, 40),                  // fly left
     set_shot(cell(3, GOLD), LEFT, 0),     // gold bullets
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, 2, TOP),               // from PhaseLevel 3 on
     aimed_single(448),                    // aimed bullet
     wait(FOREVER),                        // fly off
     marker(),
@@ -764,13 +766,15 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     sound(SE_BOMB),                       // it bursts out
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(6, RED), -3, 0),        // large red bullets, ring turning
-    set_firing(16, ANY, TOP),             // at every level
-    fan(288, 16, 64),                     // ring of 16
+    set_firing(16, ANY, 6),               // up to PhaseLevel 5
+    fan(288, 10, 102),                    // a ring of 10
+    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
+    fan(288, 16, 64),                     // a ring of 16
     set_shot(cell(3, GOLD), LEFT, SPIRAL_CCW),  // spiralling gold bullets
     set_firing(16, 4, TOP),               // from PhaseLevel 5 on
     aimed_fan(352, 5, 32),                // aimed fan of 5
     wait(48),                             // pause
-    count_jump(LOOP1, 8, -7),             // eight rounds
+    count_jump(LOOP1, 8, -9),             // eight rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 50, R CANNON: an unseen cannon circling and firing.

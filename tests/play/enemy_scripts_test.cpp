@@ -712,4 +712,77 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
     stage_timer = 0;
 }
 
+// Kind 55's own code spirals it round its offset only while it is a child:
+// BALMYA's two SCARABE stay inside the field through their spiral and leave
+// only on their last record, flying off to the left.
+TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
+{
+    headless_reset();
+    reset_settings();
+    headless_set_no_raster(true);
+    reset_actors();
+    reset_object_pools();
+    reset_bullets();
+    clear_boss_registry();
+    phase_level = 11;
+    live_enemies = 0;
+    time_stop = 0;
+    slow_level = 0;
+    auto& a = actors.f;
+    a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
+    a[A_HIT_RADIUS][CONTROLLER] = DURATION;
+    controller_slot = CONTROLLER;
+    a[A_TYPE][PLAYER] = OBJ_PLAYER;
+    a[A_LIFE][PLAYER] = 3;
+    a[A_X][PLAYER] = 120;
+    a[A_Y][PLAYER] = 240;
+    player_slots[0] = PLAYER;
+    const int balmya = spawn_enemy(OBJ_ENEMY + 41, 672, 240);
+    const std::vector<ScriptRecord> script = script_of(55);
+    const int last = find_enemy_script(55) + 4 * (static_cast<int>(script.size()) - 1);
+    struct Scarabe { int serial, position, x, y; bool gone; };
+    std::vector<Scarabe> seen;
+    std::vector<int> serials;
+    for (int frame = 0; frame < 1000 && a[A_TYPE][balmya] == OBJ_ENEMY + 41; frame++) {
+        a[A_AGE][CONTROLLER] = stage_timer = frame;
+        a[A_INVULNERABLE][PLAYER] = 10;
+        for (int s = 0; s < ACTOR_SLOTS; s++)
+            if (a[A_TYPE][s] & 0x200) update_enemy(s);
+        for (Scarabe& c : seen) c.gone = true;
+        for (int s = 0; s < ACTOR_SLOTS; s++) {
+            if (a[A_TYPE][s] != OBJ_ENEMY + 55) continue;
+            auto it = std::find_if(seen.begin(), seen.end(), [&](const Scarabe& c) { return c.serial == a[A_SERIAL][s]; });
+            if (it == seen.end()) {
+                it = seen.insert(seen.end(), {a[A_SERIAL][s], 0, 0, 0, false});
+                serials.push_back(a[A_SERIAL][s]);
+            }
+            EXPECT_EQ(a[A_PARENT][s], balmya);
+            it->gone = false;
+            it->position = a[A_GEMS][s];
+            it->x = a[A_X][s];
+            it->y = a[A_Y][s];
+            if (it->position < last) {  // still spiralling: inside the field
+                EXPECT_GE(it->x, 0) << "frame " << frame;
+                EXPECT_LE(it->x, 640) << "frame " << frame;
+                EXPECT_GE(it->y, 0) << "frame " << frame;
+                EXPECT_LE(it->y, 480) << "frame " << frame;
+            }
+        }
+        seen.erase(std::remove_if(seen.begin(), seen.end(),
+                                  [&](const Scarabe& c) {
+                                      if (!c.gone) return false;
+                                      EXPECT_EQ(c.position, last) << "left before its way out";
+                                      EXPECT_LT(c.x, 0) << "leaves to the left";
+                                      return true;
+                                  }),
+                   seen.end());
+    }
+    EXPECT_EQ(serials.size(), 2u);
+    EXPECT_TRUE(seen.empty()) << "SCARABE still in the field when BALMYA left";
+    player_slots[0] = 0;
+    controller_slot = 0;
+    live_enemies = 0;
+    stage_timer = 0;
+}
+
 }  // namespace
