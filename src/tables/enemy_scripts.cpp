@@ -154,19 +154,23 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(10),                             // between rings
     count_jump(LOOP1, 8, -4),             // 8 turning rings
     velocity(0, -2, 40),                  // rise
+    accelerate(0, 2, 1),                  // and stop
     set_shot(cell(4, RED), LEFT, 0),      // large red bullets
     set_firing(32, ANY, TOP),             // at every level
     aimed_spread(320, 6, 128),            // an aimed spread of 6
     set_firing(32, 10, TOP),              // from PhaseLevel 11 on
     aimed_spread(384, 6, 192),            // a second, wider spread
     velocity(0, 2, 80),                   // sink
+    accelerate(0, -2, 1),                 // and stop
     set_shot(cell(0, CYAN), LEFT, 0),     // unused image: lasers draw their own
     set_firing(0, 5, TOP),                // from PhaseLevel 6 on
     aimed_laser(2048, 50, 144),           // an aimed laser
     velocity(0, -2, 40),                  // back to the middle
-    count_jump(LOOP2, 4, -17),            // four rounds
-    accelerate_slow(-1, 0, 64),           // leave to the left
-    wait(FOREVER),                        // gone
+    accelerate(0, 2, 1),                  // and stop
+    count_jump(LOOP2, 4, -20),            // four rounds
+    velocity(-1, 0, 8),                   // turn away to the left
+    accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 7, GUNABBIT: stops to charge, then fires arrows at the player.
     velocity(-8, 0, 20),                  // fly in 160 pixels
@@ -194,7 +198,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-2, 0, 1),                   // drift left slowly
     set_field(LOOP1, 0),                  // count the walls
     set_shot(cell(5, CYAN), LEFT, WEAVE_CW),  // weaving cyan bullets
-    set_firing(16, 3, TOP),               // from PhaseLevel 4 on
+    set_firing(16, ANY, TOP),             // at every level
     fan(384, 5, 24),                      // a tight wall of 5
     wait(24),                             // between walls
     count_jump(LOOP1, 10, -3),            // ten walls
@@ -238,6 +242,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-4, 0, 40),                  // glide in 160 pixels while fading in
     brake_slow(16),                       // stop
     set_field(HIT_RADIUS, 12000),         // can be hit once fully shown
+    spawn_child(547, -40, -120),          // SHARLEY shield above, taking hits for it
+    spawn_child(548, -40, 120),           // MARIEL shield below
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(0, GOLD), 384, 0),      // lasers up-left
     set_firing(0, 4, TOP),                // from PhaseLevel 5 on
@@ -248,9 +254,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(384, 7, 40),                // aimed fan of 7
     wait(60),                             // pause
-    count_jump(LOOP1, 8, -9),             // eight rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 5, -9),             // five rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 14, PENPENGUNZ: a gunship that launches homing missiles.
     velocity(-5, 0, 30),                  // fly in 150 pixels
@@ -261,11 +266,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_stream(512, 3, 6),              // aimed stream of PhaseLevel / 6 + 3
     wait(40),                             // pause
     set_muzzle(UP, 24, 0),                // launch from the top hatch
-    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
+    set_firing(16, ANY, TOP),             // at every level
     missile(2304),                        // a missile straight ahead
     set_muzzle(0, 0, 0),                  // back to the body
     wait(50),                             // pause
-    count_jump(LOOP1, 4, -9),             // four rounds
+    count_jump(LOOP1, 3, -9),             // three rounds
     accelerate(1, 0, 8),                  // off to the right
     wait(FOREVER),                        // gone
     marker(),
@@ -315,15 +320,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(FOREVER),                        // fly off
     marker(),
     // Kind 19, AHCOBOK: bobs up and down with zigzag shots.
-    set_field(VX, -4, 2),                 // speed 2 to 4 to the left
     set_field(LOOP1, 0),                  // bobs
-    velocity(-4, -2, 20),                 // up
+    velocity(-3, -2, 20),                 // up and left
     set_shot(cell(2, CYAN), LEFT, ZIGZAG),  // zigzag cyan bullets
     set_firing(24, 4, TOP),               // from PhaseLevel 5 on
     aimed_single(448),                    // one aimed bullet
-    velocity(-4, 2, 20),                  // down
-    count_jump(LOOP1, 8, -5),             // eight bobs
-    wait(FOREVER),                        // fly off
+    velocity(-3, 2, 20),                  // down and left
+    count_jump(LOOP1, 4, -5),             // four bobs, 480 pixels
+    velocity(-5, 0, 1000),                // fly off to the left
     marker(),
     // Kind 20, ATODELIE: a bladed large enemy with a spiral, aimed fans and
     // a laser cage at high levels.
@@ -342,19 +346,24 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, 12, TOP),              // from PhaseLevel 13 on
     aimed_fan(288, 6, 64),                // a slower fan between
     velocity(0, -3, 24),                  // rise
+    accelerate(0, 3, 1),                  // and stop
     set_shot(cell(0, RED), 448, 0),       // laser up-left
     set_firing(0, 9, TOP),                // from PhaseLevel 10 on
     laser(2048, 40, 144),                 // the upper laser
     set_shot(cell(0, RED), 576, 0),       // laser down-left
     laser(2048, 40, 144),                 // the lower laser
     velocity(0, 3, 24),                   // back down
-    count_jump(LOOP2, 5, -18),            // five rounds
-    accelerate_slow(-1, 0, 64),           // leave to the left
-    wait(FOREVER),                        // gone
+    accelerate(0, -3, 1),                 // and stop
+    count_jump(LOOP2, 5, -20),            // five rounds
+    velocity(-1, 0, 8),                   // turn away to the left
+    accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
-    // Kind 21, MARIENORE: a swaying flower on its stalk.
-    velocity(-4, 0, 40),                  // fly in 160 pixels
-    brake(4),                             // stop
+    // Kind 21, MARIENORE: a swaying flower that grows on its stalk out of
+    // the ground, guarded by a circling R CANNON.
+    velocity(0, -4, 64),                  // rise 256 pixels
+    brake(4),                             // and stop
+    spawn_child(562, 0, 0),               // the R CANNON circling its head
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(4, VIOLET), UP, BRAKE), // violet bullets that brake and fall back
     set_firing(32, ANY, TOP),             // at every level
@@ -362,9 +371,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(3, GOLD), LEFT, 0),     // gold bullets
     aimed_fan(416, 5, 40),                // aimed fan of 5
     wait(50),                             // pause
-    count_jump(LOOP1, 8, -6),             // eight rounds
-    accelerate_slow(1, 0, 60),            // back to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 6, -6),             // six rounds
+    velocity(0, 4, FOREVER),              // sinks back into the ground
     marker(),
     // Kind 22, BOSS CTRL1: brings in the first boss and its parts.
     spawn_child(535, -48, -104),          // bring in CHATNOIR as a child
@@ -373,11 +381,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     sound(SE_BLAST),                      // its arrival
     wait(600),                            // CHATNOIR fights alone
     spawn_child(540, -48, -264),          // DRAVOLUNE above it
-    spawn_child(537, -176, -216),         // FANGER upper left
+    spawn_child(537, -128, -216),         // FANGER upper left
     spawn_child(536, 72, -104),           // LE PAILLE AU NEZ behind it
-    spawn_child(538, -200, -104),         // DRAVOBONE in front
+    spawn_child(538, -152, -104),         // DRAVOBONE in front
     spawn_child(539, -48, 56),            // DRAVOWING below it
-    spawn_child(537, -176, 8),            // FANGER lower left
+    spawn_child(537, -128, 8),            // FANGER lower left
     velocity(-1, 0, 32),                  // the whole formation edges forward
     brake(1),                             // and stops
     set_field(LOOP1, 0),                  // chimes
@@ -412,16 +420,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_stream(512, 3, 6),              // aimed stream of PhaseLevel / 6 + 3
     set_bullet(cell(3, VIOLET), 0),       // violet bullets again
     wait(30),                             // pause
-    count_jump(LOOP1, 8, -12),            // eight opening rounds
+    count_jump(LOOP1, 10, -12),           // ten opening rounds; its parts come in the ninth
     set_shot(cell(2, GOLD), -6, 0),       // gold cross turning with age
     fan(256, 4, 256),                     // four arms
     wait(6),                              // next step
     branch_fewer(3, -3),                  // repeat while 3 or more enemies live
     set_field(PARENT, 0),                 // leaves the parent
     phase_timer(1, 0),                    // restarts the phase timer at 1 for its second form
-    set_field(ARMOUR, 1200),              // fresh armour for the final form
-    set_field(LIFE, 1200),                // and a full gauge
-    sound(SE_BLAST),                      // the final form begins
+    sound(SE_BLAST),                      // the final form begins, with the armour left
     set_field(LOOP2, 0),                  // final rounds
     velocity(0, -2, 30),                  // rise
     set_bullet(cell(4, RED), 0),          // large red bullets
@@ -429,14 +435,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_spread(384, 8, 160),            // aimed spread of 8
     velocity(0, 2, 60),                   // sink
     set_bullet(cell(0, CYAN), CURL_CW),   // curling cyan bullets
-    set_field(SHOT_ANGLE, 384, 256),      // a random leftward angle
-    fan(320, 9, 28),                      // fan of 9
+    aimed_fan(320, 9, 28),                // aimed fan of 9
+    velocity(0, -2, 30),                  // back to the middle
+    accelerate(0, 2, 1),                  // and stop
+    wait(40),                             // hold (once the time is up it drifts away)
     set_firing(16, 6, TOP),               // from PhaseLevel 7 on
     aimed_missile(2304),                  // a homing missile
-    velocity(0, -2, 30),                  // back to the middle
     set_firing(0, 11, TOP),               // from PhaseLevel 12 on
     aimed_laser(2048, 60, 144),           // an aimed laser
-    wait(40),                             // pause
     count_jump(LOOP2, 300, -14),          // loops its final attack
     wait(FOREVER),                        // the phase is over
     marker(),
@@ -450,8 +456,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(0, 8, TOP),                // from PhaseLevel 9 on
     aimed_laser(1792, 40, 100),           // an aimed laser
     wait(50),                             // pause
-    count_jump(LOOP1, 1000, -7),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 10, -7),            // ten rounds
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 25, FANGER: a boss part with aimed fans.
     wait(88),                             // fades in
@@ -463,8 +470,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, 10, TOP),              // from PhaseLevel 11 on
     aimed_fan(352, 7, 48),                // aimed fan of 7
     wait(36),                             // pause
-    count_jump(LOOP1, 1000, -7),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 14, -7),            // fourteen rounds
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 26, DRAVOBONE: a boss part with bone streams.
     wait(40),                             // fades in
@@ -473,8 +481,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(32, ANY, TOP),             // at every level
     aimed_stream(448, 2, 5),              // aimed stream of PhaseLevel / 5 + 2
     wait(60),                             // pause
-    count_jump(LOOP1, 1000, -3),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 17, -3),            // seventeen rounds
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 27, DRAVOWING: a boss part with curling fans.
     wait(56),                             // fades in
@@ -486,8 +495,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, 5, TOP),               // from PhaseLevel 6 on
     fan(384, 5, 32),                      // fan of 5
     wait(50),                             // pause
-    count_jump(LOOP1, 1000, -7),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 20, -7),            // twenty rounds
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 28, DRAVOLUNE: the top part, which cannot fall until it has
     // fired its rings.
@@ -505,8 +515,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, ANY, TOP),             // at every level
     aimed_fan(384, 5, 64),                // aimed fan of 5
     wait(60),                             // pause
-    count_jump(LOOP1, 1000, -4),          // repeat
-    wait(FOREVER),                        // the phase is over
+    count_jump(LOOP1, 13, -4),            // thirteen rounds
+    accelerate(1, 0, 4),                  // withdraw to the right at 4 pixels a frame
+    wait(FOREVER),                        // and fly off
     marker(),
     // Kind 29, YANKEE CORE: a core that shuttles and shoots aimed pairs.
     velocity(-5, 0, 30),                  // fly in 150 pixels
@@ -550,9 +561,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, 6, TOP),               // from PhaseLevel 7 on
     fan(320, 10, 102),                    // ring of 10
     wait(50),                             // pause
-    count_jump(LOOP1, 10, -8),            // ten rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 4, -8),             // four rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 32, FOXBLAZE: a flame circling its parent.
     set_field(HIT_RADIUS, 2400),          // hittable
@@ -589,9 +599,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, 8, TOP),               // from PhaseLevel 9 on
     fan(224, 10, 102),                    // a slower ring of 10
     wait(36),                             // pause
-    count_jump(LOOP1, 20, -6),            // twenty rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 10, -6),            // ten rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 35, SHARLEY: a shield that passes its damage to its parent.
     set_field(LOOP1, 0),                  // rounds
@@ -653,24 +662,28 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(320, 5, 80),                // aimed fan of 5
     wait(60),                             // pause
-    count_jump(LOOP1, 16, -3),            // sixteen rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 6, -3),             // six rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
-    // Kind 41, BALMYA: a large enemy of brake-and-aim spreads.
+    // Kind 41, BALMYA: a large enemy of brake-and-aim spreads, sending
+    // spiralling SCARABE ahead of it.
     velocity(-4, 0, 40),                  // fly in 160 pixels
     brake_slow(16),                       // stop
-    set_field(LOOP1, 0),                  // rounds
+    spawn_child(567, -40, 0),             // a SCARABE that spirals ahead of it
     set_shot(cell(3, GOLD), LEFT, BRAKE), // gold bullets that brake and return
     set_firing(32, ANY, TOP),             // at every level
     spread(1280, 12, 512),                // a wide burst forward
     wait(40),                             // pause
+    spawn_child(567, -40, 0),             // a second SCARABE
+    set_field(LOOP1, 0),                  // rounds
     set_shot(cell(2, RED), LEFT, 0),      // red bullets
     aimed_fan(416, 3, 24),                // aimed fan of 3
     wait(40),                             // pause
-    count_jump(LOOP1, 14, -7),            // fourteen rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    set_shot(cell(3, GOLD), LEFT, BRAKE), // gold bullets that brake and return
+    spread(1280, 12, 512),                // a wide burst forward
+    wait(40),                             // pause
+    count_jump(LOOP1, 4, -6),             // four rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 42, SCARABE: a spinning beetle that opens up to shoot.
     velocity(-4, 0, 30),                  // fly in
@@ -684,12 +697,12 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(FOREVER),                        // fly off
     marker(),
     // Kind 43, KABOCHA: a quick pumpkin weaving through the field.
-    set_field(VX, -6, 2),                 // speed 4 to 6 to the left
+    set_field(VX, -4, 1),                 // speed 3 to 4 to the left
     set_field(LOOP1, 0),                  // weaves
     accelerate_slow(0, 1, 16),            // weave down
     accelerate_slow(0, -1, 32),           // and up
     accelerate_slow(0, 1, 16),            // and level
-    count_jump(LOOP1, 3, -3),             // three weaves
+    count_jump(LOOP1, 2, -3),             // two weaves
     wait(FOREVER),                        // fly off
     marker(),
     // Kind 44, KABOCHA: a pumpkin that stops to fire a spread.
@@ -697,7 +710,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake(6),                             // stop
     set_shot(cell(3, RED), LEFT, 0),      // red bullets
     set_firing(32, ANY, TOP),             // at every level
-    aimed_spread(384, 5, 96),             // aimed spread of 5
+    aimed_spread(384, 3, 64),             // aimed spread of 3
+    set_firing(32, 8, TOP),               // from PhaseLevel 9 on
+    aimed_spread(448, 5, 128),            // and a wider one of 5
     wait(20),                             // pause
     accelerate_slow(-1, 0, 40),           // on to the left
     wait(FOREVER),                        // gone
@@ -715,9 +730,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(384, 7, 48),                // aimed fan of 7
     wait(80),                             // pause
-    count_jump(LOOP1, 12, -9),            // twelve rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 3, -9),             // three rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 46, TRAINZ: a car of a train (each calls the next one).
     set_field(PARENT, 0),                 // placed behind the car before, then runs on its own
@@ -733,7 +747,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // Kind 47, KABOCHA: flies straight and fires once.
     velocity(-5, 0, 40),                  // fly left
     set_shot(cell(3, GOLD), LEFT, 0),     // gold bullets
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, 2, TOP),               // from PhaseLevel 3 on
     aimed_single(448),                    // aimed bullet
     wait(FOREVER),                        // fly off
     marker(),
@@ -752,14 +766,16 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     sound(SE_BOMB),                       // it bursts out
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(6, RED), -3, 0),        // large red bullets, ring turning
-    set_firing(16, ANY, TOP),             // at every level
-    fan(288, 16, 64),                     // ring of 16
+    set_firing(16, ANY, 6),               // up to PhaseLevel 5
+    fan(288, 10, 102),                    // a ring of 10
+    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
+    fan(288, 16, 64),                     // a ring of 16
     set_shot(cell(3, GOLD), LEFT, SPIRAL_CCW),  // spiralling gold bullets
+    set_firing(16, 4, TOP),               // from PhaseLevel 5 on
     aimed_fan(352, 5, 32),                // aimed fan of 5
     wait(48),                             // pause
-    count_jump(LOOP1, 20, -6),            // twenty rounds
-    accelerate_slow(1, 0, 60),            // away to the right
-    wait(FOREVER),                        // gone
+    count_jump(LOOP1, 8, -9),             // eight rounds
+    velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 50, R CANNON: an unseen cannon circling and firing.
     set_field(LOOP1, 0),                  // shots
@@ -774,7 +790,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     contact(wait(FOREVER)),               // cuts players it touches
     marker(),
     // Kind 52, HIGHWAY: unseen; its own code fires the bullet walls.
-    wait(1800),                           // the walls run
+    wait(360),                            // the walls run
     leave(0),                             // gone
     marker(),
     // Kind 53, EL DORADA: a long serpent; stopped, it fans from its
@@ -782,7 +798,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-4, 0, 60),                  // glide in
     brake(4),                             // stop: the segments fire
     set_field(HIT_RADIUS, 8000),          // hittable while it holds
-    wait(600),                            // hold
+    wait(240),                            // hold
     velocity(-4, 0, 1000),                // slide away
     marker(),
     // Kind 54, MADMAX: charges across, swerving at the player.
@@ -793,15 +809,16 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_single(384),                    // aimed bullet
     wait(FOREVER),                        // charge off
     marker(),
-    // Kind 55, SCARABE: spirals while still (its own code) and aims.
-    velocity(-6, 0, 20),                  // fly in
+    // Kind 55, SCARABE: a child that moves out ahead of its parent, spirals
+    // round that point while still (its own code) and aims.
+    velocity(-6, 0, 20),                  // move out 120 pixels ahead
     brake(6),                             // stop: the spiral begins
     set_field(LOOP1, 0),                  // shots
     set_shot(cell(2, CYAN), LEFT, 0),     // cyan bullets
     set_firing(24, ANY, TOP),             // at every level
     aimed_single(416),                    // aimed bullet
     wait(24),                             // pause
-    count_jump(LOOP1, 8, -3),             // eight shots
+    count_jump(LOOP1, 6, -3),             // six shots
     velocity(-6, 0, 1000),                // away to the left
     marker(),
     // Kind 56, ELYSIUM: the second boss, shielded, with a last form.

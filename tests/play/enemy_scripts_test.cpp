@@ -600,10 +600,35 @@ TEST(EnemyScriptTable, EveryScriptStaysInsideItselfAndEndsInALongWaitOrALeave)
     }
 }
 
-// Every kind spawned where the timeline would bring it and run for 3000
-// frames: its script position never leaves its own script.
+// Where a script's way out begins: its last record that moves the enemy or
+// frees it, and never inside a loop. Before it the enemy flies its course and
+// must stay in the field.
+int way_out(const std::vector<ScriptRecord>& s)
+{
+    int out = 0;
+    for (int i = 0; i < static_cast<int>(s.size()); i++) {
+        const ScriptRecord& r = s[i];
+        const int code = r.op & SC_CODE_MASK;
+        const bool moves = code == SC_SET_VELOCITY || code == SC_ACCELERATE || code == SC_ACCELERATE_SLOW ||
+                           code == SC_BRAKE || code == SC_BRAKE_SLOW || code == SC_TURN || code == SC_STEER ||
+                           ((code == SC_SET_FIELD || code == SC_ADD_FIELD) && (r.a1 == A_VX || r.a1 == A_VY));
+        if (moves || code == SC_LEAVE) out = std::max(out, i);
+        if (code == SC_COUNT_JUMP || code == SC_BRANCH_FEWER) out = std::max(out, i + 1);
+    }
+    return out;
+}
+
+// Every kind spawned the way the game brings it (a child on its parent, a
+// missile from a shot, a boss part by its control) and run for 3000 frames:
+// its script position never leaves its own script, and it leaves the field
+// only once its script has reached its way out.
 TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
 {
+    struct Host { int kind, host, x, y; };
+    // Children of a still host (kind 58) or of the control that brings them.
+    const Host hosts[] = {{23, 22, 0, 0}, {24, 22, 0, 0}, {25, 22, 0, 0}, {26, 22, 0, 0}, {27, 22, 0, 0},
+                          {28, 22, 0, 0}, {32, 58, 0, 0}, {35, 58, -40, -96}, {36, 58, -40, 96},
+                          {50, 58, -32, 0}, {55, 58, -40, 0}, {56, 57, 0, 0}};
     headless_reset();
     reset_settings();
     headless_set_no_raster(true);
@@ -628,27 +653,132 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
         a[A_X][PLAYER] = 120;
         a[A_Y][PLAYER] = 240;
         player_slots[0] = PLAYER;
-        int x = 672, y = 240;
-        if (kind == 22 || kind == 57) x = 528, y = 704;
-        if (kind == 17 || kind == 38 || kind == 46) x = -32;
-        const int slot = spawn_enemy(OBJ_ENEMY + kind, x, y);
-        ASSERT_GT(slot, 0);
-        const int serial = a[A_SERIAL][slot];
+        const Host* host = nullptr;
+        for (const Host& h : hosts)
+            if (h.kind == kind) host = &h;
+        int slot = -1;
+        if (kind == 12) {
+            slot = spawn_child_enemy(OBJ_ENEMY + 12, 600, 240, 512, 2304);
+        } else if (host && host->host == 58) {
+            const int parent = spawn_enemy(OBJ_ENEMY + 58, 480, 240);
+            slot = spawn_enemy(OBJ_ENEMY + kind, host->x, host->y);
+            a[A_PARENT][slot] = parent;
+        } else if (host) {
+            spawn_enemy(OBJ_ENEMY + host->host, 528, 704);
+        } else {
+            int x = 672, y = 240;
+            if (kind == 22 || kind == 57) x = 528, y = 704;
+            if (kind == 17 || kind == 38 || kind == 46) x = -32;
+            if (kind == 21) x = 320, y = 560;
+            slot = spawn_enemy(OBJ_ENEMY + kind, x, y);
+        }
+        const std::vector<ScriptRecord> script = script_of(kind);
         const int start = find_enemy_script(kind);
-        const int end = start + 4 * static_cast<int>(script_of(kind).size());
-        for (int frame = 0; frame < 3000; frame++) {
+        const int end = start + 4 * static_cast<int>(script.size());
+        const int out = start + 4 * way_out(script);
+        int serial = slot > 0 ? a[A_SERIAL][slot] : -1;
+        int last_position = start, x = 0, y = 0;
+        bool gone = false;
+        for (int frame = 0; frame < 3000 && !gone; frame++) {
             a[A_AGE][CONTROLLER] = stage_timer = std::min(frame, DURATION - 1);
             a[A_INVULNERABLE][PLAYER] = 10;  // keeps the target on the field
             for (int s = 0; s < ACTOR_SLOTS; s++)
                 if (a[A_TYPE][s] & 0x200) update_enemy(s);
             for (int s = 0; s < BULLET_SLOTS; s++)
                 if (bullets.f[B_TYPE][s] == OBJ_ENEMY_BULLET) update_bullet(s);
-            if (a[A_TYPE][slot] != OBJ_ENEMY + kind || a[A_SERIAL][slot] != serial) break;
+            if (serial < 0) {  // a part not yet brought in
+                for (int s = 0; s < ACTOR_SLOTS && serial < 0; s++)
+                    if (a[A_TYPE][s] == OBJ_ENEMY + kind) slot = s, serial = a[A_SERIAL][s];
+                continue;
+            }
+            if (a[A_TYPE][slot] != OBJ_ENEMY + kind || a[A_SERIAL][slot] != serial) {
+                gone = true;
+                EXPECT_GE(last_position, out) << "left the field at " << x << ", " << y << " in frame " << frame
+                                              << " at record " << (last_position - start) / 4 << " of its course";
+                break;
+            }
             const int p = a[A_GEMS][slot];
             ASSERT_GE(p, start) << "frame " << frame;
             ASSERT_LT(p, end) << "frame " << frame;
+            last_position = p;
+            x = a[A_X][slot];
+            y = a[A_Y][slot];
         }
+        EXPECT_GE(serial, 0) << "never brought in";
     }
+    player_slots[0] = 0;
+    controller_slot = 0;
+    live_enemies = 0;
+    stage_timer = 0;
+}
+
+// Kind 55's own code spirals it round its offset only while it is a child:
+// BALMYA's two SCARABE stay inside the field through their spiral and leave
+// only on their last record, flying off to the left.
+TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
+{
+    headless_reset();
+    reset_settings();
+    headless_set_no_raster(true);
+    reset_actors();
+    reset_object_pools();
+    reset_bullets();
+    clear_boss_registry();
+    phase_level = 11;
+    live_enemies = 0;
+    time_stop = 0;
+    slow_level = 0;
+    auto& a = actors.f;
+    a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
+    a[A_HIT_RADIUS][CONTROLLER] = DURATION;
+    controller_slot = CONTROLLER;
+    a[A_TYPE][PLAYER] = OBJ_PLAYER;
+    a[A_LIFE][PLAYER] = 3;
+    a[A_X][PLAYER] = 120;
+    a[A_Y][PLAYER] = 240;
+    player_slots[0] = PLAYER;
+    const int balmya = spawn_enemy(OBJ_ENEMY + 41, 672, 240);
+    const std::vector<ScriptRecord> script = script_of(55);
+    const int last = find_enemy_script(55) + 4 * (static_cast<int>(script.size()) - 1);
+    struct Scarabe { int serial, position, x, y; bool gone; };
+    std::vector<Scarabe> seen;
+    std::vector<int> serials;
+    for (int frame = 0; frame < 1000 && a[A_TYPE][balmya] == OBJ_ENEMY + 41; frame++) {
+        a[A_AGE][CONTROLLER] = stage_timer = frame;
+        a[A_INVULNERABLE][PLAYER] = 10;
+        for (int s = 0; s < ACTOR_SLOTS; s++)
+            if (a[A_TYPE][s] & 0x200) update_enemy(s);
+        for (Scarabe& c : seen) c.gone = true;
+        for (int s = 0; s < ACTOR_SLOTS; s++) {
+            if (a[A_TYPE][s] != OBJ_ENEMY + 55) continue;
+            auto it = std::find_if(seen.begin(), seen.end(), [&](const Scarabe& c) { return c.serial == a[A_SERIAL][s]; });
+            if (it == seen.end()) {
+                it = seen.insert(seen.end(), {a[A_SERIAL][s], 0, 0, 0, false});
+                serials.push_back(a[A_SERIAL][s]);
+            }
+            EXPECT_EQ(a[A_PARENT][s], balmya);
+            it->gone = false;
+            it->position = a[A_GEMS][s];
+            it->x = a[A_X][s];
+            it->y = a[A_Y][s];
+            if (it->position < last) {  // still spiralling: inside the field
+                EXPECT_GE(it->x, 0) << "frame " << frame;
+                EXPECT_LE(it->x, 640) << "frame " << frame;
+                EXPECT_GE(it->y, 0) << "frame " << frame;
+                EXPECT_LE(it->y, 480) << "frame " << frame;
+            }
+        }
+        seen.erase(std::remove_if(seen.begin(), seen.end(),
+                                  [&](const Scarabe& c) {
+                                      if (!c.gone) return false;
+                                      EXPECT_EQ(c.position, last) << "left before its way out";
+                                      EXPECT_LT(c.x, 0) << "leaves to the left";
+                                      return true;
+                                  }),
+                   seen.end());
+    }
+    EXPECT_EQ(serials.size(), 2u);
+    EXPECT_TRUE(seen.empty()) << "SCARABE still in the field when BALMYA left";
     player_slots[0] = 0;
     controller_slot = 0;
     live_enemies = 0;

@@ -547,8 +547,39 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
         std::vector<Spot> cars = {};  // offsets of the new children
         int draws = 0;
         int se = 0;
+        int armour = -1;  // -1: as placed
+        int combo_timer = 0;
+        std::vector<int> fine = {};  // fine_x, fine_y before the frame; empty: as placed
     };
     const Case cases[] = {
+        // The missile moves in 1/256 pixel; its whole pixels truncate toward
+        // zero, also left of and above the field.
+        {.what = "12 fine position", .kind = 12, .vx = 300, .vy = -20, .want_x = 301, .want_y = 200,
+         .want_vx = 300, .want_vy = -20, .fields = {{A_FINE_X, 77110}, {A_FINE_Y, 51430}},
+         .fine = {300 * 256 + 10, 200 * 256 + 250}},
+        {.what = "12 negative position truncates toward zero", .kind = 12, .vx = -200, .vy = 5, .want_x = -1,
+         .want_y = 0, .want_vx = -200, .want_vy = 5, .fields = {{A_FINE_X, -300}, {A_FINE_Y, -5}},
+         .fine = {-100, -10}},
+        {.what = "12 exact pixel below zero", .kind = 12, .vx = -256, .vy = -512, .want_x = -2, .want_y = -3,
+         .want_vx = -256, .want_vy = -512, .fields = {{A_FINE_X, -512}, {A_FINE_Y, -768}}, .fine = {-256, -256}},
+        // Attached, CHATNOIR's armour is held at 32 at least and climbs back
+        // by one a frame up to 240; free, it is not held.
+        {.what = "23 attached: held at 32, then one back", .kind = 23, .x = -48, .y = -104, .child = true,
+         .want_x = 252, .want_y = 96, .fields = {{A_ARMOUR, 33}}, .armour = 5},
+        {.what = "23 attached: climbs to 240", .kind = 23, .x = -48, .y = -104, .child = true, .want_x = 252,
+         .want_y = 96, .fields = {{A_ARMOUR, 240}}, .armour = 239},
+        {.what = "23 attached: not above 240", .kind = 23, .x = -48, .y = -104, .child = true, .want_x = 252,
+         .want_y = 96, .fields = {{A_ARMOUR, 240}}, .armour = 240},
+        {.what = "23 attached: more armour kept", .kind = 23, .x = -48, .y = -104, .child = true, .want_x = 252,
+         .want_y = 96, .fields = {{A_ARMOUR, 700}}, .armour = 700},
+        {.what = "23 free: no hold", .kind = 23, .fields = {{A_ARMOUR, 5}}, .armour = 5},
+        // DRAVOLUNE keeps 64 armour until its script sets combo_timer.
+        {.what = "28 floor while combo_timer is 0", .kind = 28, .fields = {{A_ARMOUR, 64}}, .armour = 10},
+        {.what = "28 floor below combo_timer 1", .kind = 28, .fields = {{A_ARMOUR, 64}}, .armour = 1,
+         .combo_timer = -3},
+        {.what = "28 more armour kept", .kind = 28, .fields = {{A_ARMOUR, 100}}, .armour = 100},
+        {.what = "28 no floor once combo_timer is set", .kind = 28, .fields = {{A_ARMOUR, 10}}, .armour = 10,
+         .combo_timer = 1},
         {.what = "7 slow: level up to its cap", .kind = 7, .vx = 2, .state = 63, .want_x = 302, .want_vx = 2,
          .fields = {{A_STATE, 64}}},
         {.what = "7 slow leftward", .kind = 7, .vx = -2, .state = 10, .want_x = 298, .want_vx = -2,
@@ -630,6 +661,12 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
         a[A_AGE][ENEMY] = c.age;
         a[A_FLASH][ENEMY] = c.flash;
         a[A_STATE][ENEMY] = c.state;
+        a[A_COMBO_TIMER][ENEMY] = c.combo_timer;
+        if (c.armour >= 0) a[A_ARMOUR][ENEMY] = c.armour;
+        if (c.fine.size() == 2) {
+            a[A_FINE_X][ENEMY] = c.fine[0];
+            a[A_FINE_Y][ENEMY] = c.fine[1];
+        }
         if (c.serial >= 0) a[A_SERIAL][ENEMY] = c.serial;
         headless_call_log_clear();
         const int draws = headless_random_draw_count();

@@ -197,7 +197,13 @@ TEST_F(StageFlow, FirstWaveBlockRunsTwiceThenOnceAsItsCounterStaysAtTheLimit)
     start_game();
     while (field(A_AGE) < 1900) frame();
     EXPECT_EQ(count_actors(OBJ_ENEMY + 2), 18);  // three passes of six
-    EXPECT_GT(count_actors(OBJ_ENEMY + 8), 0);   // the closing stream has begun
+    // Once every later wave is gone as soon as it came, the closing stream
+    // begins well before the phase ends.
+    while (field(A_AGE) < 2300) {
+        live_enemies = 0;
+        frame();
+    }
+    EXPECT_GT(count_actors(OBJ_ENEMY + 8), 0);
 }
 
 TEST_F(StageFlow, MarkersAndJumpsOfTheBuiltInTimeline)
