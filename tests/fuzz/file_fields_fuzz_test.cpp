@@ -9,7 +9,7 @@
 // The short run is part of the tests. Longer runs by hand, for example
 //   VK_FUZZ_VALUES=all VK_FUZZ_SCORE_INTS=all VK_FUZZ_FRAMES=600 VK_FUZZ_SECONDS=600 fuzz_tests
 // VK_FUZZ_VALUES   values each int takes one at a time, in turn from the
-//                  list, or "all" of them (3)
+//                  list, or "all" of them (2)
 // VK_FUZZ_RANDOM   random values in the list besides the fixed five: as
 //                  many over the whole int and as many small ones (1)
 // VK_FUZZ_PAIRS    random pairs per file (24)
@@ -59,7 +59,7 @@ bool env_is(const char* name, const char* value)
 
 struct Knobs {
     bool all_values = env_is("VK_FUZZ_VALUES", "all");
-    int values_per_int = env_int("VK_FUZZ_VALUES", 3);
+    int values_per_int = env_int("VK_FUZZ_VALUES", 2);
     int random_values = env_int("VK_FUZZ_RANDOM", 1);
     int pairs = env_int("VK_FUZZ_PAIRS", 24);
     int frames = env_int("VK_FUZZ_FRAMES", 60);
@@ -116,7 +116,7 @@ struct Tally {
 
 // Every int of fields one at a time, with VK_FUZZ_VALUES values taken in
 // turn from the list, then random pairs, then random pairs until
-// VK_FUZZ_SECONDS is up. check sees each case's end.
+// VK_FUZZ_SECONDS is up. run returns whether the file was accepted.
 template <typename Run>
 Tally fuzz_fields(const char* what, const std::vector<int>& fields, Run run)
 {

@@ -76,6 +76,8 @@ TEST_F(ReplayHeaders, RecordingWritesBothHeaders)
 TEST_F(ReplayHeaders, AbsentPlayerRecordsZerosAndIsNotRecreated)
 {
     spawn_player(0, CHARACTER_KALIX);
+    starting_lives = 3;  // a live game's copies of the settings
+    phase_level = 6;
     replay_playing = 0;
     ASSERT_TRUE(sync_game_header());
     ASSERT_TRUE(sync_stage_header(1));
