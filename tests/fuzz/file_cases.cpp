@@ -47,14 +47,16 @@ struct ScreenKeys {
     std::vector<int> presses;
     int reads = 0;
     int frame = 0;
+    int most_reads = DEVICE_READS_PER_SCREEN;
 
     // headless_reset drops the script: each screen installs it again.
-    void next(std::vector<int> words)
+    void next(std::vector<int> words, int reads_allowed = DEVICE_READS_PER_SCREEN)
     {
         presses = std::move(words);
         reads = frame = 0;
+        most_reads = reads_allowed;
         headless_set_input_script([this](int source) {
-            if (++reads > DEVICE_READS_PER_SCREEN) headless_close_window();
+            if (++reads > most_reads) headless_close_window();
             if (source != settings.device_types[0]) return 0;
             const int f = ++frame;
             if (f >= 4 && f % 2 == 0 && (f - 4) / 2 < int(presses.size())) return presses[size_t((f - 4) / 2)];
@@ -180,7 +182,8 @@ CaseEnd run_replay_case(const Ints& base, const std::vector<IntSet>& sets)
     keys.next({SHOT});
     if (run_replay_select() || replay_playing == 0) return end;
     end.accepted = true;
-    keys.next({});
+    // A playback reads both devices every frame, and pauses read them too.
+    keys.next({}, DEVICE_READS_PER_SCREEN + 4 * replay_length);
     const int before = headless_flip_count();
     end.screens_left = run_game() == 0;
     end.play_flips = headless_flip_count() - before;
