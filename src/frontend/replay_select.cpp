@@ -14,6 +14,8 @@
 #include "frontend/score_boards.h"
 #include "platform/platform.h"
 #include "play/pools.h"
+#include "play/replay_sync.h"
+#include "play/stage_flow.h"
 #include "tables/display_strings.h"
 #include "tables/sprite_rects.h"
 
@@ -66,12 +68,15 @@ void draw_list(const ReplayPage& page, int cursor, bool no_data) {
   draw_text(480, 448, ">NEXT PAGE");
 }
 
+// Of this version, and no header int a recording could not have written.
+bool loaded_file_listed() { return replay_is_listed() && replay_header_in_range(FIRST_STAGE); }
+
 // The chosen file is read again: it may have changed since the scan, and
 // only a playable one starts a playback.
 bool load_chosen(int number) {
   char path[REPLAY_FILE_NAME_SIZE];
   if (!replay_file_name(number, path, sizeof path)) return false;
-  return load_replay_file(path) >= 0 && replay_is_listed();
+  return load_replay_file(path) >= 0 && loaded_file_listed();
 }
 
 }  // namespace
@@ -83,8 +88,9 @@ bool scan_replay_page(ReplayPage& page) {
   for (int n = page.page_start; n <= REPLAY_MAX_FILES && page.entries < REPLAY_PAGE_ENTRIES; ++n) {
     if (!replay_file_name(n, path, sizeof path)) continue;
     if (file_size(path) < 0) continue;  // no such file
-    // Too large, unreadable, too short for its version or of another version.
-    if (load_replay_file(path) < 0 || !replay_is_listed()) {
+    // Too large, unreadable, too short for its version, of another version
+    // or with a header int out of range.
+    if (load_replay_file(path) < 0 || !loaded_file_listed()) {
       page.error_files += 1;
       continue;
     }

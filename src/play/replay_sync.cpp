@@ -14,22 +14,9 @@ namespace {
 
 constexpr int NO_STYLE = 0;
 
-
 int character_of_style(int style) { return style == STYLE_AMORVINE ? CHARACTER_AMORVINE : CHARACTER_KALIX; }
 
 bool valid_slot(int slot) { return slot == 0 || (slot >= FIRST_SLOT && slot <= ACTOR_LAST_SLOT); }
-
-// The stage-1 snapshot of player p in the loaded stream, field by number;
-// false when the stream does not hold that stage header.
-bool snapshot_field(int p, int field, int& out)
-{
-    const int base = REPLAY_GAME_HEADER_INTS;
-    const int pos = base + (p == 0 ? RSH_P1_SNAPSHOT : RSH_P2_SNAPSHOT) + (field - 1);
-    if (replay_length < base + REPLAY_STAGE_HEADER_INTS) return false;
-    if (replay_buffer[base + RSH_MARKER] != replay_stage_marker(stage)) return false;
-    out = replay_buffer[pos];
-    return true;
-}
 
 // How far from zero a recorded player field may lie. No game comes near
 // these, and within them no arithmetic of play on a field can overflow.
@@ -64,38 +51,54 @@ FieldRange snapshot_range(int field)
     }
 }
 
-// A file names the slots and the fields that index per-player and
-// per-style tables: anything the recording could not have written is
-// refused rather than used.
-bool header_acceptable(const int slot[2], const int style[2])
+// What the settings can hold when a live game copies them: loading puts
+// difficulty and lives back in these ranges.
+constexpr int RECORDED_DIFFICULTY_MAX = DIFFICULTY_DEMONIC;
+constexpr int RECORDED_LIVES_MIN = 1;
+constexpr int RECORDED_LIVES_MAX = 5;
+
+// The int at pos of the loaded stream; false past its end.
+bool stream_int(int pos, int& out)
 {
-    // Every recording writes both headers before its first frame; a stream
-    // that ends inside them would fill the players' fields from its end.
-    if (replay_length < REPLAY_GAME_HEADER_INTS + REPLAY_STAGE_HEADER_INTS) return false;
-    for (int p = 0; p < 2; p++) {
-        if (!valid_slot(slot[p])) return false;
-        if (style[p] < STYLE_RUBY || style[p] > STYLE_AMORVINE) return false;
-    }
-    if (slot[0] > 0 && slot[0] == slot[1]) return false;
-    for (int p = 0; p < 2; p++) {
-        if (slot[p] == 0) continue;
-        int snap_style = 0, snap_character = 0, snap_player = 0;
-        if (!snapshot_field(p, A_STYLE, snap_style)) continue;
-        snapshot_field(p, A_CHARACTER, snap_character);
-        snapshot_field(p, A_PARENT, snap_player);
-        if (snap_style != style[p] || snap_character != character_of_style(style[p]) || snap_player != p)
-            return false;
-        for (int field = 1; field < POOL_FIELDS; field++) {
-            int v = 0;
-            snapshot_field(p, field, v);
-            const FieldRange r = snapshot_range(field);
-            if (v < r.lo || v > r.hi) return false;
-        }
-    }
+    if (pos < 0 || pos >= replay_length) return false;
+    out = replay_buffer[pos];
     return true;
 }
 
 }  // namespace
+
+bool replay_header_in_range(int stage_no)
+{
+    int slot[2] = {}, style[2] = {};
+    for (int p = 0; p < 2; p++) {
+        if (stream_int(p == 0 ? RGH_P1_SLOT : RGH_P2_SLOT, slot[p]) && !valid_slot(slot[p])) return false;
+        if (stream_int(p == 0 ? RGH_P1_STYLE : RGH_P2_STYLE, style[p]) &&
+            (style[p] < STYLE_RUBY || style[p] > STYLE_AMORVINE))
+            return false;
+    }
+    if (slot[0] > 0 && slot[0] == slot[1]) return false;
+    int v = 0;
+    if (stream_int(RGH_DIFFICULTY, v) && (v < 0 || v > RECORDED_DIFFICULTY_MAX)) return false;
+    if (stream_int(RGH_STARTING_LIVES, v) && (v < RECORDED_LIVES_MIN || v > RECORDED_LIVES_MAX)) return false;
+
+    // The stage header is judged only when the playback will read it.
+    const int base = REPLAY_GAME_HEADER_INTS;
+    if (replay_length < base + REPLAY_STAGE_HEADER_INTS) return true;
+    if (replay_buffer[base + RSH_MARKER] != replay_stage_marker(stage_no)) return true;
+    const int level = replay_buffer[base + RSH_PHASE_LEVEL];
+    if (level < PHASE_LEVEL_MIN || level > PHASE_LEVEL_MAX) return false;
+    for (int p = 0; p < 2; p++) {
+        if (slot[p] == 0) continue;
+        const int* snap = replay_buffer + base + (p == 0 ? RSH_P1_SNAPSHOT : RSH_P2_SNAPSHOT) - 1;
+        if (snap[A_STYLE] != style[p] || snap[A_CHARACTER] != character_of_style(style[p]) || snap[A_PARENT] != p)
+            return false;
+        for (int field = 1; field < POOL_FIELDS; field++) {
+            const FieldRange r = snapshot_range(field);
+            if (snap[field] < r.lo || snap[field] > r.hi) return false;
+        }
+    }
+    return true;
+}
 
 bool sync_game_header()
 {
@@ -123,7 +126,10 @@ bool sync_game_header()
         slot[p] = get_replay_int();
         style[p] = get_replay_int();
     }
-    if (!header_acceptable(slot, style)) return false;
+    // Every recording writes both headers before its first frame; a stream
+    // that ends inside them would fill the players' fields from its end.
+    if (replay_length < REPLAY_GAME_HEADER_INTS + REPLAY_STAGE_HEADER_INTS) return false;
+    if (!replay_header_in_range(stage)) return false;
     for (int p = 0; p < 2; p++) {
         if (slot[p] == 0) continue;
         if (spawn_replay_player(p, character_of_style(style[p]), slot[p]) < 0) return false;

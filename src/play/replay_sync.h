@@ -2,9 +2,17 @@
 // read back by a playback to re-create the players and their state.
 #pragma once
 
+// After a load: each int of the game header, and of the stage header when
+// the stream holds the one of stage_no, that play's arithmetic or an index
+// uses lies in the range a recording can hold (slots, styles, difficulty,
+// lives, PhaseLevel, the players' fields). Ints past the stream's end are
+// not judged; the magic and the version are not looked at.
+bool replay_header_in_range(int stage_no);
+
 // Starts the stream at int 0. Recording writes the 33-int header; playback
 // reads it and re-creates the players at their recorded slots. false when
-// a playback's header (or the stage snapshot it implies) is refused.
+// a playback's header is refused: a wrong magic, a stream too short for
+// both headers, or a header int out of range.
 bool sync_game_header();
 
 // The stage header: background start values, the random seed, PhaseLevel

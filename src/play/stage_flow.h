@@ -22,6 +22,7 @@ constexpr int TIMELINE_STEPS_PER_FRAME = 16384;
 
 // The stage being played (only stage 1 is ever started).
 extern int stage;
+constexpr int FIRST_STAGE = 1;  // every game, live or played back, starts here
 // Cleared when a phase with a quota ends without its ALTERBREAK; while set,
 // the change to phase 5 pays bonus_pool to both players.
 extern uint8_t fluu_break;

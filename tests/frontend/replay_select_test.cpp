@@ -55,7 +55,10 @@ Ints recorded_game(const ScoreEntry& e, int version = REPLAY_VERSION, int32_t ma
   Ints v(REPLAY_FIRST_FRAME_POS, 0);
   v[RGH_MAGIC] = magic;
   v[RGH_VERSION] = version;
+  v[RGH_DIFFICULTY] = DIFFICULTY_STANDARD;
+  v[RGH_STARTING_LIVES] = 3;
   v[REPLAY_GAME_HEADER_INTS] = replay_stage_marker(1);
+  v[REPLAY_GAME_HEADER_INTS + RSH_PHASE_LEVEL] = 6;
   for (int f = 0; f < 20; ++f) v.push_back(f % 3 == 0 ? 0x10 : 0);
   v.push_back(RESULT_TAG);
   const int32_t* p = reinterpret_cast<const int32_t*>(&e);
@@ -154,10 +157,17 @@ TEST_F(ReplaySelect, OnlyPlayableFilesAreListed) {
   write_ints(7, twice);
   Ints version_only(9, 0);
   version_only[RGH_VERSION] = REPLAY_VERSION;
+  version_only[RGH_STARTING_LIVES] = 1;
   write_ints(8, version_only);                                 // just long enough
   write_ints(9, Ints(REPLAY_CAPACITY, 0));                     // exactly the buffer: fits, version 0
   fs::create_directories(replay_path(10));                     // a folder by the name
   write_ints(11, {});                                          // empty
+  Ints no_level = recorded_game(entry_of(12));
+  no_level[REPLAY_GAME_HEADER_INTS + RSH_PHASE_LEVEL] = INT32_MAX;
+  write_ints(12, no_level);                                    // a PhaseLevel no game has
+  Ints no_lives = version_only;
+  no_lives[RGH_STARTING_LIVES] = 0;
+  write_ints(13, no_lives);                                    // lives no settings hold
 
   ReplayPage page{};
   page.page_start = 1;
@@ -165,7 +175,7 @@ TEST_F(ReplaySelect, OnlyPlayableFilesAreListed) {
   ASSERT_EQ(page.entries, 5);
   const int numbers[] = {1, 4, 5, 7, 8};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(page.entry[i].number, numbers[i]) << i;
-  EXPECT_EQ(page.error_files, 5);  // 2, 3, 6, 9, 11
+  EXPECT_EQ(page.error_files, 7);  // 2, 3, 6, 9, 11, 12, 13
   EXPECT_EQ(page.last_listed, 8);
   const ScoreEntry first = entry_of(1);
   EXPECT_EQ(std::memcmp(&page.entry[0].summary, &first, sizeof first), 0);
@@ -292,6 +302,11 @@ TEST_F(ReplaySelect, ChosenFileThatChangedIsRefused) {
       {"removed", [] { fs::remove(replay_path(2)); }},
       {"now another version", [] { write_ints(2, recorded_game(entry_of(2), 10)); }},
       {"now too large", [] { write_ints(2, Ints(REPLAY_CAPACITY + 1, 0)); }},
+      {"now of a difficulty no game has", [] {
+         Ints v = recorded_game(entry_of(2));
+         v[RGH_DIFFICULTY] = DIFFICULTY_IMPERIAL;
+         write_ints(2, v);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -76,6 +76,8 @@ TEST_F(ReplayHeaders, RecordingWritesBothHeaders)
 TEST_F(ReplayHeaders, AbsentPlayerRecordsZerosAndIsNotRecreated)
 {
     spawn_player(0, CHARACTER_KALIX);
+    starting_lives = 3;  // a live game's copies of the settings
+    phase_level = 6;
     replay_playing = 0;
     ASSERT_TRUE(sync_game_header());
     ASSERT_TRUE(sync_stage_header(1));
@@ -153,6 +155,68 @@ TEST_F(ReplayHeaders, FileValuesThatCouldNotHaveBeenRecordedRefuseThePlayback)
     EXPECT_EQ(actors.f[A_SCORE][player_slots[0]], 999999);
     EXPECT_EQ(actors.f[A_X][player_slots[0]], 1 << 16);
     EXPECT_EQ(actors.f[A_VX][player_slots[1]], -(1 << 10));
+}
+
+// Each header int that play computes with or indexes by: the values no
+// recording holds are refused, the ends of its range play.
+TEST_F(ReplayHeaders, HeaderIntsOutsideWhatAGameRecordsAreRefused)
+{
+    const int level_pos = REPLAY_GAME_HEADER_INTS + RSH_PHASE_LEVEL;
+    struct Field {
+        const char* what;
+        int pos;
+        std::vector<int> bad, good;
+    };
+    const Field fields[] = {
+        {"difficulty", RGH_DIFFICULTY, {INT32_MIN, -1, 4, INT32_MAX}, {0, 3}},
+        {"lives", RGH_STARTING_LIVES, {INT32_MIN, -1, 0, 6, INT32_MAX}, {1, 5}},
+        {"PhaseLevel", level_pos, {INT32_MIN, -1, 0, 22, INT32_MAX}, {1, 21}},
+        {"slot", RGH_P2_SLOT, {INT32_MIN, -1, 1, ACTOR_LAST_SLOT + 1, INT32_MAX}, {FIRST_SLOT, ACTOR_LAST_SLOT}},
+        {"style", RGH_P1_STYLE, {INT32_MIN, -1, STYLE_AMORVINE + 1, INT32_MAX}, {STYLE_RUBY}},
+        {"facing", snapshot_pos(0, A_FACING), {INT32_MIN, -1, 2, INT32_MAX}, {0, 1}},
+        {"y", snapshot_pos(1, A_Y), {INT32_MIN, -(1 << 16) - 1, (1 << 16) + 1, INT32_MAX}, {-(1 << 16), 1 << 16}},
+        {"age", snapshot_pos(0, A_AGE), {INT32_MIN, (1 << 20) + 1, INT32_MAX}, {-(1 << 20), 1 << 20}},
+    };
+    for (const Field& f : fields) {
+        for (const bool good : {false, true}) {
+            for (const int v : good ? f.good : f.bad) {
+                SCOPED_TRACE(testing::Message() << f.what << " " << v);
+                set_up_machine();
+                record_two();
+                // A slot or style is good only with a snapshot that matches it.
+                if (f.pos == RGH_P2_SLOT && v == player_slots[0]) replay_buffer[RGH_P1_SLOT] = v == ACTOR_LAST_SLOT ? v - 1 : v + 1;
+                if (f.pos == RGH_P1_STYLE) replay_buffer[snapshot_pos(0, A_STYLE)] = v;
+                replay_buffer[f.pos] = v;
+                EXPECT_EQ(replay_header_in_range(1), good);
+                EXPECT_EQ(play_headers(), good);
+                if (good && f.pos == level_pos) {
+                    EXPECT_EQ(phase_level, v);
+                }
+            }
+        }
+    }
+}
+
+// The replay list judges what a short file holds; a header past its end is
+// the playback's to refuse.
+TEST_F(ReplayHeaders, ShortStreamsAreJudgedByWhatTheyHold)
+{
+    record_two();
+    replay_buffer[REPLAY_GAME_HEADER_INTS + RSH_PHASE_LEVEL] = 0;
+    replay_length = REPLAY_FIRST_FRAME_POS - 2;  // ends inside the stage header
+    EXPECT_TRUE(replay_header_in_range(1));
+    replay_length = RGH_STARTING_LIVES;  // ends before the lives
+    replay_buffer[RGH_STARTING_LIVES] = 0;
+    EXPECT_TRUE(replay_header_in_range(1));
+    replay_length = RGH_STARTING_LIVES + 1;
+    EXPECT_FALSE(replay_header_in_range(1));
+    // Another stage's header is not read, so its PhaseLevel is not judged.
+    record_two();
+    replay_buffer[REPLAY_GAME_HEADER_INTS] = replay_stage_marker(2);
+    replay_buffer[REPLAY_GAME_HEADER_INTS + RSH_PHASE_LEVEL] = INT32_MAX;
+    replay_length = REPLAY_FIRST_FRAME_POS + 1;
+    EXPECT_TRUE(replay_header_in_range(1));
+    EXPECT_FALSE(replay_header_in_range(2));
 }
 
 TEST_F(ReplayHeaders, WrongStageMarkerStopsTheStageHeader)
