@@ -16,6 +16,7 @@
 #include "frontend/score_boards.h"
 #include "frontend/screens.h"
 #include "frontend/title_menu.h"
+#include "game/game_session.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "play/pools.h"
