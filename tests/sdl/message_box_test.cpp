@@ -169,3 +169,18 @@ TEST(MessageDialog, AnswersKeysClicksAndTheClosedWindowOnX) {
   close(answers[0]);
   EXPECT_EQ(wait_status(child, 10000), 0);
 }
+
+// No display in the environment at all: SDL may still start, on a driver
+// without a screen, and nobody could answer a window there.
+TEST(MessageDialog, WithoutADisplayGivesTheSafeAnswer) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    if (MessageBoxA(0, QUESTION, QUESTION_CAPTION, MB_YESNOCANCEL | MB_TOPMOST) != IDNO) _exit(2);
+    _exit(MessageBoxA(0, FAILURE, FAILURE_CAPTION, MB_OK) == IDOK ? 0 : 3);
+  }
+  EXPECT_EQ(wait_status(child, 10000), 0);
+}

@@ -27,15 +27,16 @@ int MessageBoxA(int owner, const char* text, const char* caption, int flags) {
   if (!text) text = "";
   if (!caption) caption = "";
   bool question = (flags & 0xF) == MB_YESNOCANCEL;
-  if (no_display()) {
-    // Nobody to ask: say it on standard error and take the safe answer.
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-    return question ? IDNO : IDOK;
-  }
   SDL_Window* owner_window = owner != 0 && platform::sdl::started ? platform::sdl::window : nullptr;
-  platform::sdl::MessageDialog dialog;
-  if (platform::sdl::lay_out_dialog(text, question, &dialog)) {
-    const int id = platform::sdl::run_dialog(dialog, caption, (flags & MB_TOPMOST) != 0, owner_window);
+  bool nobody = no_display();
+  if (!nobody && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    // With no display named SDL may settle on its off-screen driver only now.
+    nobody = no_display();
+    platform::sdl::MessageDialog dialog;
+    int id = -1;
+    if (!nobody && platform::sdl::lay_out_dialog(text, question, &dialog))
+      id = platform::sdl::run_dialog(dialog, caption, (flags & MB_TOPMOST) != 0, owner_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (id > 0) return id;
   }
   // Without our font or our window, SDL's own box: its X11 form may garble
@@ -58,7 +59,8 @@ int MessageBoxA(int owner, const char* text, const char* caption, int flags) {
   box.numbuttons = question ? 3 : 1;
   box.buttons = question ? yes_no_cancel : ok;
   int id = -1;
-  if (SDL_ShowMessageBox(&box, &id) == 0) return id < 0 ? closed : id;
+  if (!nobody && SDL_ShowMessageBox(&box, &id) == 0) return id < 0 ? closed : id;
+  // Nobody to ask: say it on standard error and take the safe answer.
   std::fprintf(stderr, "%s: %s\n", caption, text);
   return question ? IDNO : IDOK;
 }

@@ -203,7 +203,7 @@ int dialog_event(MessageDialog& d, const SDL_Event& e, uint32_t window) {
 }
 
 int run_dialog(MessageDialog& d, const char* caption, bool topmost, SDL_Window* owner) {
-  if (d.w <= 0 || d.h <= 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return -1;
+  if (d.w <= 0 || d.h <= 0) return -1;
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   if (owner) {
     int ox = 0, oy = 0, ow = 0, oh = 0;
@@ -214,10 +214,7 @@ int run_dialog(MessageDialog& d, const char* caption, bool topmost, SDL_Window* 
   }
   SDL_Window* win =
       SDL_CreateWindow(caption, x, y, d.w, d.h, SDL_WINDOW_HIDDEN | (topmost ? SDL_WINDOW_ALWAYS_ON_TOP : 0));
-  if (!win) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return -1;
-  }
+  if (!win) return -1;
   if (owner) SDL_SetWindowModalFor(win, owner);
   const uint32_t id = SDL_GetWindowID(win);
   std::vector<uint32_t> pixels(size_t(d.w) * size_t(d.h));
@@ -235,7 +232,6 @@ int run_dialog(MessageDialog& d, const char* caption, bool topmost, SDL_Window* 
   }
   SDL_ShowCursor(cursor);
   SDL_DestroyWindow(win);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return answer;
 }
 

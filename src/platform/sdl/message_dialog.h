@@ -38,7 +38,7 @@ void draw_dialog(const MessageDialog& d, uint32_t* pixels, int stride);
 // box's own window id; keys count from any window, since the box is modal.
 int dialog_event(MessageDialog& d, const SDL_Event& e, uint32_t window);
 // Shows the box in its own window (over `owner` when there is one) until it
-// is answered; -1 when the window could not be made.
+// is answered; -1 when the window could not be made. Video must be started.
 int run_dialog(MessageDialog& d, const char* caption, bool topmost, SDL_Window* owner);
 
 }  // namespace platform::sdl
