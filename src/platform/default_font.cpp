@@ -25,8 +25,11 @@ FT_Library g_ft = nullptr;
 FT_Face g_face = nullptr;
 bool g_tried = false;
 int g_size = 12;
+int g_face_size = 0;  // the pixel size the face is set to now
 int g_type = 0;
-std::unordered_map<uint32_t, Glyph> g_glyphs;
+// By size and code point: the game's text and the backends' dialogs use
+// different sizes.
+std::unordered_map<uint64_t, Glyph> g_glyphs;
 
 // Longer strings are cut: no text of the game comes near this.
 constexpr size_t MAX_CODEPOINTS = 1024;
@@ -50,9 +53,10 @@ bool open_face(const char* path) {
   return true;
 }
 
-void apply_size() {
-  g_glyphs.clear();
-  if (g_face) FT_Set_Pixel_Sizes(g_face, 0, FT_UInt(g_size));
+void set_face_size(int size) {
+  if (size == g_face_size) return;
+  FT_Set_Pixel_Sizes(g_face, 0, FT_UInt(size));
+  g_face_size = size;
 }
 
 void ensure_font() {
@@ -70,11 +74,13 @@ void ensure_font() {
     g_ft = nullptr;
     return;
   }
-  apply_size();
+  g_face_size = 0;
 }
 
-const Glyph& glyph_of(uint32_t cp) {
-  auto it = g_glyphs.find(cp);
+// The face must be set to `size` already.
+const Glyph& glyph_of(uint32_t cp, int size) {
+  const uint64_t key = uint64_t(uint32_t(size)) << 32 | cp;
+  auto it = g_glyphs.find(key);
   if (it != g_glyphs.end()) return it->second;
   Glyph g;
   // Hinted monochrome keeps 12-pixel kanji crisp, as the game's screens expect.
@@ -99,7 +105,7 @@ const Glyph& glyph_of(uint32_t cp) {
       }
     }
   }
-  return g_glyphs.emplace(cp, std::move(g)).first->second;
+  return g_glyphs.emplace(key, std::move(g)).first->second;
 }
 
 // Strict UTF-8: a malformed byte is skipped on its own.
@@ -137,7 +143,69 @@ std::vector<uint32_t> decode_utf8(const char* text) {
   return out;
 }
 
+// Lays utf8 out at `size` pixels with `pad` pixels kept free around every
+// glyph for an edge. False when nothing visible is left (or no font).
+bool lay_out(const char* utf8, int size, int pad, TextCoverage* out) {
+  ensure_font();
+  if (!g_face) return false;
+  set_face_size(size);
+  const int ascender = int((g_face->size->metrics.ascender + 32) >> 6);
+  struct Placed {
+    const Glyph* g;
+    int x, y;
+  };
+  std::vector<Placed> placed;
+  int pen = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (uint32_t cp : decode_utf8(utf8)) {
+    if (cp < 0x20) continue;
+    const Glyph& g = glyph_of(cp, size);
+    const int gx = pen + g.left + pad, gy = ascender - g.top + pad;
+    pen += g.advance;
+    if (g.w == 0 || g.h == 0) continue;
+    placed.push_back({&g, gx, gy});
+    if (!any || gx < x0) x0 = gx;
+    if (!any || gy < y0) y0 = gy;
+    if (!any || gx + g.w > x1) x1 = gx + g.w;
+    if (!any || gy + g.h > y1) y1 = gy + g.h;
+    any = true;
+  }
+  out->advance = pen;
+  out->x0 = out->y0 = out->w = out->h = 0;
+  out->cov.clear();
+  if (!any) return false;
+  x0 -= pad, y0 -= pad, x1 += pad, y1 += pad;
+  const int w = x1 - x0, h = y1 - y0;
+  out->x0 = x0, out->y0 = y0, out->w = w, out->h = h;
+  out->cov.assign(size_t(w) * size_t(h), 0);
+  for (const Placed& p : placed)
+    for (int gy = 0; gy < p.g->h; ++gy)
+      for (int gx = 0; gx < p.g->w; ++gx) {
+        uint8_t& t = out->cov[size_t(p.y - y0 + gy) * size_t(w) + size_t(p.x - x0 + gx)];
+        const uint8_t c = p.g->cov[size_t(gy) * size_t(p.g->w) + size_t(gx)];
+        if (c > t) t = c;
+      }
+  return true;
+}
+
 }  // namespace
+
+bool render_default_font(const char* utf8, int size, TextCoverage* out) {
+  *out = TextCoverage{};
+  if (!utf8 || size < 4 || size > 128) return false;
+  ensure_font();
+  if (!g_face) return false;
+  lay_out(utf8, size, 0, out);
+  return true;
+}
+
+int default_font_line_height(int size) {
+  if (size < 4 || size > 128) return 0;
+  ensure_font();
+  if (!g_face) return 0;
+  set_face_size(size);
+  return int((g_face->size->metrics.ascender - g_face->size->metrics.descender + 32) >> 6);
+}
 
 void init_default_font() { ensure_font(); }
 
@@ -147,6 +215,7 @@ void free_default_font() {
   if (g_ft) FT_Done_FreeType(g_ft);
   g_face = nullptr;
   g_ft = nullptr;
+  g_face_size = 0;
   g_tried = false;
 }
 
@@ -157,10 +226,7 @@ using namespace platform;
 int SetDefaultFontSize(int size) {
   log_call("SetDefaultFontSize(%d)", size);
   if (size < 4 || size > 128) return -1;
-  if (size != g_size) {
-    g_size = size;
-    apply_size();
-  }
+  g_size = size;
   return 0;
 }
 
@@ -176,43 +242,14 @@ int DrawStringDefaultFont(int x, int y, const char* utf8, int colour, int edge_c
   log_call("DrawStringDefaultFont(%d,%d,\"%s\",%d,%d)", x, y, utf8 ? utf8 : "", colour, edge_colour);
   if (no_raster() || !utf8 || !*utf8) return 0;
   if (x < -SCREEN_W * 64 || x > SCREEN_W * 64 || y < -SCREEN_H * 64 || y > SCREEN_H * 64) return 0;
-  ensure_font();
-  if (!g_face) return 0;
   const bool edged = g_type == 1;
   const int pad = edged ? 1 : 0;
-  const int ascender = int((g_face->size->metrics.ascender + 32) >> 6);
   // Lay the glyphs out, then paint text over edge in one small picture.
-  struct Placed {
-    const Glyph* g;
-    int x, y;
-  };
-  std::vector<Placed> placed;
-  int pen = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool any = false;
-  for (uint32_t cp : decode_utf8(utf8)) {
-    if (cp < 0x20) continue;
-    const Glyph& g = glyph_of(cp);
-    const int gx = pen + g.left + pad, gy = ascender - g.top + pad;
-    pen += g.advance;
-    if (g.w == 0 || g.h == 0) continue;
-    placed.push_back({&g, gx, gy});
-    if (!any || gx < x0) x0 = gx;
-    if (!any || gy < y0) y0 = gy;
-    if (!any || gx + g.w > x1) x1 = gx + g.w;
-    if (!any || gy + g.h > y1) y1 = gy + g.h;
-    any = true;
-  }
-  if (!any) return 0;
-  x0 -= pad, y0 -= pad, x1 += pad, y1 += pad;
-  const int w = x1 - x0, h = y1 - y0;
-  std::vector<uint8_t> text(size_t(w) * size_t(h), 0), edge;
-  for (const Placed& p : placed)
-    for (int gy = 0; gy < p.g->h; ++gy)
-      for (int gx = 0; gx < p.g->w; ++gx) {
-        uint8_t& t = text[size_t(p.y - y0 + gy) * size_t(w) + size_t(p.x - x0 + gx)];
-        const uint8_t c = p.g->cov[size_t(gy) * size_t(p.g->w) + size_t(gx)];
-        if (c > t) t = c;
-      }
+  TextCoverage laid;
+  if (!lay_out(utf8, g_size, pad, &laid)) return 0;
+  const int x0 = laid.x0, y0 = laid.y0, w = laid.w, h = laid.h;
+  const std::vector<uint8_t>& text = laid.cov;
+  std::vector<uint8_t> edge;
   if (edged) {
     edge.assign(text.size(), 0);
     for (int yy = 0; yy < h; ++yy)

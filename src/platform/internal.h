@@ -55,6 +55,18 @@ bool no_raster();
 void free_all_graphs();
 void init_default_font();     // loads the Japanese font once; silent if missing
 void free_default_font();
+// For the backends' own windows: utf8 set in the default font at `size`
+// pixels, plain, as a w x h coverage picture (0..255) whose top-left lies at
+// (x0, y0) from the line's top-left; `advance` is the line's width. False
+// only when there is no font (text without visible glyphs gives w = h = 0).
+struct TextCoverage {
+  int x0 = 0, y0 = 0, w = 0, h = 0;
+  int advance = 0;
+  std::vector<uint8_t> cov;
+};
+bool render_default_font(const char* utf8, int size, TextCoverage* out);
+// Ascender to descender at `size` pixels; 0 without a font.
+int default_font_line_height(int size);
 
 // ---- Mixer (shared by both backends) ----
 constexpr int MIX_RATE = 44100;  // stereo, signed 16-bit

@@ -42,7 +42,7 @@ enum : int {
 };
 // Shows a modal box. Where no box can be shown (no display) the text goes to
 // standard error and the safe answer comes back: IDOK for MB_OK, IDNO for
-// MB_YESNOCANCEL. Closing the box counts as IDCANCEL.
+// MB_YESNOCANCEL. Closing the box counts as IDCANCEL (IDOK for MB_OK).
 int MessageBoxA(int owner, const char* text, const char* caption, int flags);
 
 // Starts the running executable again (by its own path, never a name looked up),

@@ -7,6 +7,7 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/sdl/message_dialog.h"
 #include "platform/sdl/sdl_backend.h"
 
 extern char** environ;
@@ -26,7 +27,21 @@ int MessageBoxA(int owner, const char* text, const char* caption, int flags) {
   if (!text) text = "";
   if (!caption) caption = "";
   bool question = (flags & 0xF) == MB_YESNOCANCEL;
-  // Closing the box counts as Cancel (as OK for a box that only has OK).
+  SDL_Window* owner_window = owner != 0 && platform::sdl::started ? platform::sdl::window : nullptr;
+  bool nobody = no_display();
+  if (!nobody && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    // With no display named SDL may settle on its off-screen driver only now.
+    nobody = no_display();
+    platform::sdl::MessageDialog dialog;
+    int id = -1;
+    if (!nobody && platform::sdl::lay_out_dialog(text, question, &dialog))
+      id = platform::sdl::run_dialog(dialog, caption, (flags & MB_TOPMOST) != 0, owner_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (id > 0) return id;
+  }
+  // Without our font or our window, SDL's own box: its X11 form may garble
+  // Japanese, but it still takes the answer. Closing it counts as Cancel (as
+  // OK for a box that only has OK).
   const int closed = question ? IDCANCEL : IDOK;
   const SDL_MessageBoxButtonData yes_no_cancel[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
@@ -38,13 +53,13 @@ int MessageBoxA(int owner, const char* text, const char* caption, int flags) {
   };
   SDL_MessageBoxData box{};
   box.flags = (question ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_ERROR) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  box.window = owner != 0 && platform::sdl::started ? platform::sdl::window : nullptr;
+  box.window = owner_window;
   box.title = caption;
   box.message = text;
   box.numbuttons = question ? 3 : 1;
   box.buttons = question ? yes_no_cancel : ok;
   int id = -1;
-  if (!no_display() && SDL_ShowMessageBox(&box, &id) == 0) return id < 0 ? closed : id;
+  if (!nobody && SDL_ShowMessageBox(&box, &id) == 0) return id < 0 ? closed : id;
   // Nobody to ask: say it on standard error and take the safe answer.
   std::fprintf(stderr, "%s: %s\n", caption, text);
   return question ? IDNO : IDOK;
