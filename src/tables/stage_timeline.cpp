@@ -18,6 +18,8 @@ constexpr int FOREVER = 3000;
 
 }  // namespace
 
+// Rows keep a spawn and the wait after it on one line.
+// clang-format off
 const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     // Stage 1, phase 1: two passes of the opening waves (the first block twice
     // in the first pass; its counter is left at the limit for the second).
@@ -191,3 +193,4 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     // Stage 3 phase 1 is the zero record that follows: it waits out its phase.
     marker(),
 };
+// clang-format on
