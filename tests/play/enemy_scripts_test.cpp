@@ -600,6 +600,30 @@ TEST(EnemyScriptTable, EveryScriptStaysInsideItselfAndEndsInALongWaitOrALeave)
     }
 }
 
+// Empty pools, a controller whose phase time runs and one player at (120, 240)
+// for scripts run straight through update_enemy.
+void begin_script_field(int level)
+{
+    reset_actors();
+    reset_object_pools();
+    reset_bullets();
+    clear_boss_registry();
+    phase_level = level;
+    live_enemies = 0;
+    time_stop = 0;
+    slow_level = 0;
+    half_speed = 0;
+    auto& a = actors.f;
+    a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
+    a[A_HIT_RADIUS][CONTROLLER] = DURATION;
+    controller_slot = CONTROLLER;
+    a[A_TYPE][PLAYER] = OBJ_PLAYER;
+    a[A_LIFE][PLAYER] = 3;
+    a[A_X][PLAYER] = 120;
+    a[A_Y][PLAYER] = 240;
+    player_slots[0] = PLAYER;
+}
+
 // Where a script's way out begins: its last record that moves the enemy or
 // frees it, and never inside a loop. Before it the enemy flies its course and
 // must stay in the field.
@@ -635,24 +659,8 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
     settings.frame_rate = FRAME_RATE_60;
     for (int kind = 2; kind <= 58; kind++) {
         SCOPED_TRACE(kind);
-        reset_actors();
-        reset_object_pools();
-        reset_bullets();
-        clear_boss_registry();
-        phase_level = 1 + kind % 21;
-        live_enemies = 0;
-        time_stop = 0;
-        slow_level = 0;
-        half_speed = 0;
+        begin_script_field(1 + kind % 21);
         auto& a = actors.f;
-        a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        a[A_HIT_RADIUS][CONTROLLER] = DURATION;
-        controller_slot = CONTROLLER;
-        a[A_TYPE][PLAYER] = OBJ_PLAYER;
-        a[A_LIFE][PLAYER] = 3;
-        a[A_X][PLAYER] = 120;
-        a[A_Y][PLAYER] = 240;
-        player_slots[0] = PLAYER;
         const Host* host = nullptr;
         for (const Host& h : hosts)
             if (h.kind == kind) host = &h;
@@ -720,23 +728,8 @@ TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
     headless_reset();
     reset_settings();
     headless_set_no_raster(true);
-    reset_actors();
-    reset_object_pools();
-    reset_bullets();
-    clear_boss_registry();
-    phase_level = 11;
-    live_enemies = 0;
-    time_stop = 0;
-    slow_level = 0;
+    begin_script_field(11);
     auto& a = actors.f;
-    a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-    a[A_HIT_RADIUS][CONTROLLER] = DURATION;
-    controller_slot = CONTROLLER;
-    a[A_TYPE][PLAYER] = OBJ_PLAYER;
-    a[A_LIFE][PLAYER] = 3;
-    a[A_X][PLAYER] = 120;
-    a[A_Y][PLAYER] = 240;
-    player_slots[0] = PLAYER;
     const int balmya = spawn_enemy(OBJ_ENEMY + 41, 672, 240);
     const std::vector<ScriptRecord> script = script_of(55);
     const int last = find_enemy_script(55) + 4 * (static_cast<int>(script.size()) - 1);
