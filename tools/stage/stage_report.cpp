@@ -1,14 +1,14 @@
 // Plays whole stage-1 games headless and prints what the stage did: per
 // phase the enemy kinds seen and how each went, when each large enemy and
 // boss part left or fell, how the boss fight ran, and the phase that
-// random-pad games reach on each difficulty.
+// newcomer-pilot and random-pad games reach on each difficulty.
 //
 //   stage_report [--games N] [--seed S] [--players 1|2] [--difficulty D]
-//                [--level L] [--no-idle] [--no-random]
+//                [--level L] [--no-idle] [--no-random] [--no-newcomer]
 //
 // By default: one shielded firing game and one shielded idle game each at
 // NOVICE, ADVANCED and DEMONIC (PhaseLevel 1, 11 and 21 at the start), then
-// N = 20 random-pad games per difficulty. --difficulty (0 NOVICE .. 3
+// N = 20 newcomer games and N random-pad games per difficulty. --difficulty (0 NOVICE .. 3
 // DEMONIC) and --level (a starting PhaseLevel, on STANDARD unless a
 // difficulty is given) play the shielded games of that one set-up instead.
 #include <algorithm>
@@ -134,6 +134,7 @@ int main(int argc, char** argv)
     int players = 1;
     bool idle = true;
     bool random_games = true;
+    bool newcomer_games = true;
     int difficulty = -1;
     int level = 0;
     for (int i = 1; i < argc; i++) {
@@ -145,10 +146,11 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--level") && more) level = std::clamp(std::atoi(argv[++i]), 1, 21);
         else if (!std::strcmp(argv[i], "--no-idle")) idle = false;
         else if (!std::strcmp(argv[i], "--no-random")) random_games = false;
+        else if (!std::strcmp(argv[i], "--no-newcomer")) newcomer_games = false;
         else {
             std::fprintf(stderr,
                          "usage: %s [--games N] [--seed S] [--players 1|2] [--difficulty 0-3] [--level 1-21] [--no-idle] "
-                         "[--no-random]\n",
+                         "[--no-random] [--no-newcomer]\n",
                          argv[0]);
             return 2;
         }
@@ -179,6 +181,34 @@ int main(int argc, char** argv)
     for (int k = 2; k <= 55; k++)
         if (!seen[k]) std::printf(" %d", k), missing++;
     std::printf(missing ? " (%d)\n" : " none\n", missing);
+
+    if (newcomer_games && games > 0) {
+        std::printf("== newcomer pilot, unshielded, %d games per difficulty: phase reached (frames played), lives lost "
+                    "per phase in all games\n",
+                    games);
+        for (int d = 0; d < 4; d++) {
+            int reached[6] = {};
+            int lost[6] = {};
+            std::printf("  %-9s", DIFFICULTY_NAMES[d]);
+            for (int g = 0; g < games; g++) {
+                GameOptions o;
+                o.players = players;
+                o.difficulty = d;
+                o.pilot = PILOT_NEWCOMER;
+                o.shielded = false;
+                o.seed = seed * 1000 + g + 1;
+                const GameResult r = play_stage(o);
+                reached[r.highest_phase] += 1;
+                for (int p = 1; p <= 5; p++) lost[p] += r.lives_lost[p];
+                std::printf(" %d(%d)", r.highest_phase, r.frames);
+            }
+            std::printf("\n           ");
+            for (int p = 1; p <= 5; p++) std::printf(" phase %d: %d", p, reached[p]);
+            std::printf("\n            lives lost:");
+            for (int p = 1; p <= 5; p++) std::printf(" %d", lost[p]);
+            std::printf("\n");
+        }
+    }
 
     if (random_games && games > 0) {
         std::printf("== random pads, unshielded, %d games per difficulty: phase reached (frames played)\n", games);

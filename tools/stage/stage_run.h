@@ -14,6 +14,7 @@ enum Pilot : int {
     PILOT_IDLE,    // no input at all
     PILOT_FIRING,  // sweeps up and down the field, tapping SHOT
     PILOT_RANDOM,  // random pad words from the game's seed
+    PILOT_NEWCOMER,  // fires, follows enemies' heights, steps away from near shots, a little late
 };
 
 struct GameOptions {
@@ -89,6 +90,7 @@ struct GameResult {
     int final_level = 0;
     std::vector<EnemyLife> enemies;
     PhaseStats phases[6];        // 1..5
+    int lives_lost[6] = {};      // by the phase they were lost in
     BossFight boss;
 
     bool kind_spawned(int kind) const;
