@@ -47,7 +47,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(517, 672, 240), wait(16),
     spawn(515, 672, 160), spawn(516, 672, 320), wait(24),
     spawn(517, 672, 140), spawn(517, 672, 340),
-    wait_clear(240),
+    wait_clear(200),
     // a line that fires once, loopers above and below, weavers and stoppers,
     spawn(559, 672, 96), wait(10),
     spawn(559, 672, 176), wait(10),
@@ -59,28 +59,30 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     count_jump(INNER, 4, -2),
     spawn(556, 672, 120), spawn(556, 672, 360), wait(30),
     spawn(556, 672, 240),
-    wait_clear(240),
+    wait_clear(200),
     // then the great pumpkin grows out of its flashes, with blades cutting
-    // past it.
+    // past it; the rocks come once it is gone or has fought a while.
     spawn(561, 480, 240),
     wait(200),
     spawn(528, 672, 80), wait(60),
     spawn(528, 672, 400),
-    wait_clear(300),
+    wait_clear(560),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
-    // Phase 2, the machines: each wave waits until the last one is gone,
-    // then the large enemy; the beamer carrier and the highway follow it.
+    // Phase 2, the machines: each wave waits until the last one is gone
+    // (rocks tumble past the sprayers), then the large enemy; the beamer
+    // carrier, the highway and the laser ship follow it.
     marker(),
     wait(20),
     set_field(INNER, 0),
     spawn(526, 672, 120), spawn(526, 672, 360), spawn(541, 672, 240),
     wait_clear(3000),
     spawn(521, 672, 240),
-    spawn(522, 672, R), wait(20),
-    count_jump(INNER, 6, -2),
+    spawn(522, 672, R), wait(10),
+    spawn(529, -32, R), wait(10),
+    count_jump(INNER, 6, -4),
     wait_clear(3000),
     // The large enemy holds the field until it falls; the next waves come
     // anyway once it has flown most of its course.
@@ -101,6 +103,9 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(566, 672, 392), wait(50),
     count_jump(INNER, 2, -4),
     wait_clear(200),
+    // The laser ship closes the machines.
+    spawn(557, 672, 240),
+    wait_clear(600),
     set_field(INNER, 0),
     spawn(529, -32, R), wait(8),
     count_jump(INNER, FOREVER, -2),
@@ -114,7 +119,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(530, 672, R), wait(8),
     spawn(531, 672, R), wait(8),
     count_jump(INNER, 4, -4),
-    wait_clear(200),
+    wait_clear(100),
     count_jump(OUTER, 2, -7),
     // The winged one behind its shields, beetles flying past.
     spawn(525, 672, 240), wait(60),
@@ -125,20 +130,20 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     wait_clear(240),
     spawn(532, 672, 240),
     wait_clear(660),
-    // The flower grows from the ground as the stars gather above; edges
-    // dance in.
-    spawn(533, 320, 560), spawn(546, 520, 120), wait(120),
+    // The flower grows from the ground, edges dancing in, and as it sinks
+    // the stars gather above.
+    spawn(533, 320, 560), wait(120),
     set_field(INNER, 0),
     spawn(563, R, R), wait(40),
     count_jump(INNER, 3, -2),
-    wait(120),
+    spawn(546, 520, 120), wait(60),
     // Flames round their mistress over a shell.
     spawn(543, 672, 160), wait(60),
-    spawn(527, 672, 400), wait(200),
-    // A spiralling escort ahead of its carrier, the laser ship and the
-    // serpent along the ground.
-    spawn(553, 672, 240), wait(60),
-    spawn(557, 672, 120), spawn(565, 672, 440),
+    spawn(527, 672, 400), wait(100),
+    // A spiralling escort ahead of its carrier, then the serpent along the
+    // ground.
+    spawn(553, 672, 240), wait(100),
+    spawn(565, 672, 440),
     wait_clear(300),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
