@@ -115,7 +115,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // Kind 3, KABOCHA: enters and dives down across the screen.
     velocity(-6, 0, 40),                  // fly left 240 pixels
     set_shot(cell(3, CYAN), LEFT, 0),     // cyan round bullets
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, 3, TOP),               // from PhaseLevel 4 on
     aimed_single(512),                    // one aimed bullet
     accelerate_slow(0, 1, 24),            // curve downward
     set_firing(32, 8, TOP),               // from PhaseLevel 9 on
@@ -125,7 +125,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // Kind 4, KABOCHA: the rising twin of kind 3.
     velocity(-6, 0, 40),                  // fly left 240 pixels
     set_shot(cell(3, CYAN), LEFT, 0),     // cyan round bullets
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, 3, TOP),               // from PhaseLevel 4 on
     aimed_single(512),                    // one aimed bullet
     accelerate_slow(0, -1, 24),           // curve upward
     set_firing(32, 8, TOP),               // from PhaseLevel 9 on
@@ -181,9 +181,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake(8),                             // stop
     wait(30),                             // charge up while still
     set_shot(cell(1, GOLD), LEFT, 0),     // gold arrows
-    set_firing(32, ANY, 4),               // up to PhaseLevel 3
+    set_firing(32, ANY, 6),               // up to PhaseLevel 5
     aimed_single(640),                    // one aimed arrow
-    set_firing(32, 3, TOP),               // from PhaseLevel 4 on
+    set_firing(32, 5, TOP),               // from PhaseLevel 6 on
     aimed_stream(640, 2, 5),              // aimed stream of PhaseLevel / 5 + 2
     wait(40),                             // charge again
     set_firing(32, 10, TOP),              // from PhaseLevel 11 on
@@ -746,9 +746,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-6, 0, 30),                  // fly in
     brake(6),                             // stop
     set_shot(cell(3, RED), LEFT, 0),      // red bullets
-    set_firing(32, ANY, 4),               // up to PhaseLevel 3
+    set_firing(32, 2, 6),                 // PhaseLevel 3 to 5
     aimed_single(384),                    // one aimed bullet
-    set_firing(32, 3, TOP),               // from PhaseLevel 4 on
+    set_firing(32, 5, TOP),               // from PhaseLevel 6 on
     aimed_spread(384, 3, 64),             // aimed spread of 3
     set_firing(32, 8, TOP),               // from PhaseLevel 9 on
     aimed_spread(448, 5, 128),            // and a wider one of 5
@@ -786,7 +786,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // Kind 47, KABOCHA: flies straight and fires once.
     velocity(-5, 0, 40),                  // fly left
     set_shot(cell(3, GOLD), LEFT, 0),     // gold bullets
-    set_firing(32, 2, TOP),               // from PhaseLevel 3 on
+    set_firing(32, 4, TOP),               // from PhaseLevel 5 on
     aimed_single(448),                    // aimed bullet
     wait(FOREVER),                        // fly off
     marker(),
@@ -794,7 +794,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-6, 0, 30),                  // fly in
     accelerate_slow(1, 0, 48),            // loop back
     set_shot(cell(3, VIOLET), LEFT, 0),   // violet bullets
-    set_firing(32, 4, TOP),               // from PhaseLevel 5 on
+    set_firing(32, 4, 7),                 // PhaseLevel 5 and 6
+    aimed_single(416),                    // one aimed bullet
+    set_firing(32, 6, TOP),               // from PhaseLevel 7 on
     aimed_fan(416, 3, 80),                // aimed fan of 3
     wait(FOREVER),                        // off to the right
     marker(),
@@ -803,19 +805,28 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(133),                            // grows to full size
     set_field(HIT_RADIUS, 9000),          // hittable
     sound(SE_BOMB),                       // it bursts out
-    set_field(LOOP1, 0),                  // rounds
+    set_field(LOOP1, 0),                  // pairs of rounds
     set_shot(cell(6, RED), -3, 0),        // large red bullets, ring turning
-    set_firing(16, ANY, 4),               // up to PhaseLevel 3
-    fan(288, 6, 170),                     // a ring of 6
-    set_firing(16, 3, 6),                 // PhaseLevel 4 and 5
+    set_firing(16, ANY, 6),               // up to PhaseLevel 5
+    fan(288, 4, 256),                     // a ring of 4
+    set_firing(16, 5, 11),                // PhaseLevel 6 to 10
     fan(288, 10, 102),                    // a ring of 10
-    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
+    set_firing(16, 10, TOP),              // from PhaseLevel 11 on
     fan(288, 16, 64),                     // a ring of 16
     set_shot(cell(3, GOLD), LEFT, SPIRAL_CCW),  // spiralling gold bullets
-    set_firing(16, 4, TOP),               // from PhaseLevel 5 on
+    set_firing(16, 6, TOP),               // from PhaseLevel 7 on
     aimed_fan(352, 5, 32),                // aimed fan of 5
-    wait(48),                             // pause
-    count_jump(LOOP1, 14, -11),           // fourteen rounds
+    wait(56),                             // pause
+    set_shot(cell(6, RED), -3, 0),        // the second round: no ring below PhaseLevel 6
+    set_firing(16, 5, 11),                // PhaseLevel 6 to 10
+    fan(288, 10, 102),                    // a ring of 10
+    set_firing(16, 10, TOP),              // from PhaseLevel 11 on
+    fan(288, 16, 64),                     // a ring of 16
+    set_shot(cell(3, GOLD), LEFT, SPIRAL_CCW),  // spiralling gold bullets
+    set_firing(16, 6, TOP),               // from PhaseLevel 7 on
+    aimed_fan(352, 5, 32),                // aimed fan of 5
+    wait(56),                             // pause
+    count_jump(LOOP1, 6, -20),            // twelve rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 50, R CANNON: an unseen cannon circling and firing.

@@ -62,7 +62,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     wait_clear(200),
     // then the great pumpkin grows out of its flashes, with blades cutting
     // past it; the rocks come once it is gone or has fought a while.
-    spawn(561, 480, 240),
+    spawn(561, 544, 240),
     wait(200),
     spawn(528, 672, 80), wait(60),
     spawn(528, 672, 400),
