@@ -406,7 +406,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(32, 5, TOP),               // from PhaseLevel 6 on
     aimed_fan(416, 5, 40),                // aimed fan of 5
     wait(50),                             // pause
-    count_jump(LOOP1, 6, -11),            // six rounds
+    count_jump(LOOP1, 7, -11),            // seven rounds
     velocity(0, 4, FOREVER),              // sinks back into the ground
     marker(),
     // Kind 22, BOSS CTRL1: brings in the first boss and its parts.
@@ -769,7 +769,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(384, 7, 48),                // aimed fan of 7
     wait(80),                             // pause
-    count_jump(LOOP1, 3, -9),             // three rounds
+    count_jump(LOOP1, 5, -9),             // five rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 46, TRAINZ: a car of a train (each calls the next one).
@@ -826,7 +826,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, 6, TOP),               // from PhaseLevel 7 on
     aimed_fan(352, 5, 32),                // aimed fan of 5
     wait(56),                             // pause
-    count_jump(LOOP1, 6, -20),            // twelve rounds
+    count_jump(LOOP1, 7, -20),            // fourteen rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 50, R CANNON: an unseen cannon circling and firing.

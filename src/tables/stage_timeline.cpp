@@ -47,7 +47,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(517, 672, 240), wait(16),
     spawn(515, 672, 160), spawn(516, 672, 320), wait(24),
     spawn(517, 672, 140), spawn(517, 672, 340),
-    wait_clear(200),
+    wait_clear(160),
     // a line that fires once, loopers above and below, weavers and stoppers,
     spawn(559, 672, 96), wait(10),
     spawn(559, 672, 176), wait(10),
@@ -59,21 +59,25 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     count_jump(INNER, 4, -2),
     spawn(556, 672, 120), spawn(556, 672, 360), wait(30),
     spawn(556, 672, 240),
-    wait_clear(200),
-    // then the great pumpkin grows out of its flashes, with blades cutting
-    // past it; the rocks come once it is gone or has fought a while.
+    wait_clear(160),
+    // then the great pumpkin grows out of its flashes, with blades and a
+    // few rocks cutting past it; the stream of rocks comes once it is gone
+    // or has fought a while.
     spawn(561, 544, 240),
     wait(200),
     spawn(528, 672, 80), wait(60),
     spawn(528, 672, 400),
-    wait_clear(560),
+    set_field(INNER, 0),
+    spawn(520, 672, R), wait(30),
+    count_jump(INNER, 3, -2),
+    wait_clear(600),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
     // Phase 2, the machines: each wave waits until the last one is gone
     // (rocks tumble past the sprayers), then the large enemy; the beamer
-    // carrier, the highway and the laser ship follow it.
+    // carrier, the laser ship and the highway follow it.
     marker(),
     wait(20),
     set_field(INNER, 0),
@@ -95,6 +99,9 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(550, -32, 100), spawn(551, 672, 180), wait(90),
     spawn(550, -32, 380), spawn(551, 672, 320),
     wait_clear(200),
+    // The laser ship.
+    spawn(557, 672, 240),
+    wait_clear(480),
     // The highway: bullet lanes, a train in the middle one and cars charging
     // between the others.
     spawn(564, 672, 240), spawn(558, -32, 248), wait(60),
@@ -103,9 +110,6 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(566, 672, 392), wait(50),
     count_jump(INNER, 2, -4),
     wait_clear(200),
-    // The laser ship closes the machines.
-    spawn(557, 672, 240),
-    wait_clear(600),
     set_field(INNER, 0),
     spawn(529, -32, R), wait(8),
     count_jump(INNER, FOREVER, -2),
@@ -142,7 +146,8 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(527, 672, 400), wait(100),
     // A spiralling escort ahead of its carrier, then the serpent along the
     // ground.
-    spawn(553, 672, 240), wait(100),
+    spawn(553, 672, 240),
+    wait_clear(400),
     spawn(565, 672, 440),
     wait_clear(300),
     set_field(INNER, 0),
