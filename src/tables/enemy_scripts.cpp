@@ -719,7 +719,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(3, GOLD), LEFT, BRAKE), // gold bullets that brake and return
     spread(1280, 12, 512),                // a wide burst forward
     wait(40),                             // pause
-    count_jump(LOOP1, 4, -6),             // four rounds
+    count_jump(LOOP1, 6, -6),             // six rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 42, SCARABE: a spinning beetle that opens up to shoot.

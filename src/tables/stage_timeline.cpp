@@ -114,17 +114,16 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(529, -32, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
-    // Phase 3, the creatures: two volleys from random heights, the winged one,
-    // a large enemy, three waves of creatures, then both streams in turn.
+    // Phase 3, the creatures: a volley from random heights, the winged one,
+    // a large enemy, the flower, the carrier, the last creatures together,
+    // then both streams in turn.
     marker(),
     wait(20),
-    set_field(OUTER, 0),
     set_field(INNER, 0),
     spawn(530, 672, R), wait(8),
     spawn(531, 672, R), wait(8),
-    count_jump(INNER, 4, -4),
+    count_jump(INNER, 6, -4),
     wait_clear(100),
-    count_jump(OUTER, 2, -7),
     // The winged one behind its shields, beetles flying past.
     spawn(525, 672, 240), wait(60),
     spawn(554, 672, 60), wait(30),
@@ -133,21 +132,20 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(523, 672, 420),
     wait_clear(240),
     spawn(532, 672, 240),
-    wait_clear(660),
-    // The flower grows from the ground, edges dancing in, and as it sinks
-    // the stars gather above.
+    wait_clear(620),
+    // The flower grows from the ground, edges dancing in.
     spawn(533, 320, 560), wait(120),
     set_field(INNER, 0),
     spawn(563, R, R), wait(40),
     count_jump(INNER, 3, -2),
-    spawn(546, 520, 120), wait(60),
-    // Flames round their mistress over a shell.
-    spawn(543, 672, 160), wait(60),
-    spawn(527, 672, 400), wait(100),
-    // A spiralling escort ahead of its carrier, then the serpent along the
-    // ground.
+    wait_clear(200),
+    // A spiralling escort ahead of its carrier.
     spawn(553, 672, 240),
-    wait_clear(400),
+    wait_clear(520),
+    // Flames round their mistress over a shell as the stars gather above,
+    // then the serpent along the ground.
+    spawn(543, 672, 160), spawn(546, 520, 120), wait(60),
+    spawn(527, 672, 320), wait(40),
     spawn(565, 672, 440),
     wait_clear(300),
     set_field(INNER, 0),
