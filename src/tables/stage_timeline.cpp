@@ -76,7 +76,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     count_jump(INNER, FOREVER, -2),
 
     // Phase 2, the machines: each wave waits until the last one is gone
-    // (rocks tumble past the sprayers), then the large enemy; the beamer
+    // (two rocks tumble after the sprayers), then the large enemy; the beamer
     // carrier, the laser ship and the highway follow it.
     marker(),
     wait(20),
@@ -84,9 +84,10 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(526, 672, 120), spawn(526, 672, 360), spawn(541, 672, 240),
     wait_clear(3000),
     spawn(521, 672, 240),
-    spawn(522, 672, R), wait(10),
-    spawn(529, -32, R), wait(10),
-    count_jump(INNER, 6, -4),
+    spawn(522, 672, R), wait(20),
+    count_jump(INNER, 6, -2),
+    spawn(529, -32, 120), wait(30),
+    spawn(529, -32, 360),
     wait_clear(3000),
     // The large enemy holds the field until it falls; the next waves come
     // anyway once it has flown most of its course.
@@ -130,9 +131,9 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(554, 672, 420), wait(30),
     spawn(554, 672, 60), wait(60),
     spawn(523, 672, 420),
-    wait_clear(240),
+    wait_clear(200),
     spawn(532, 672, 240),
-    wait_clear(620),
+    wait_clear(600),
     // The flower grows from the ground, edges dancing in.
     spawn(533, 320, 560), wait(120),
     set_field(INNER, 0),
@@ -141,7 +142,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     wait_clear(200),
     // A spiralling escort ahead of its carrier.
     spawn(553, 672, 240),
-    wait_clear(520),
+    wait_clear(600),
     // Flames round their mistress over a shell as the stars gather above,
     // then the serpent along the ground.
     spawn(543, 672, 160), spawn(546, 520, 120), wait(60),
