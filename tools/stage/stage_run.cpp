@@ -6,6 +6,7 @@
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
 #include "foundation/high_scores.h"
+#include "foundation/images.h"
 #include "foundation/replay.h"
 #include "foundation/settings.h"
 #include "platform/headless.h"
@@ -54,6 +55,7 @@ constexpr int LOOK_AHEAD = 3;     // frames ahead it sees a bullet's path
 constexpr int REACTION = 4;       // frames a decision is held before the next look
 constexpr int DISTRACTED = 7;     // one look in this many misses the danger
 constexpr int BODY_RADIUS = 28;   // how far it keeps from an enemy's body
+constexpr int CAUTION_STEP = 24;  // how far ahead it looks before drifting up or down
 
 bool is_control(int kind) { return kind == KIND_BOSS_CONTROL || kind == KIND_BOSS_CONTROL_2; }
 
@@ -120,13 +122,14 @@ int height_target(int px, int py)
 struct Threat {
     int d2 = 1 << 30;  // squared distance; the nearest first
     int x = 0, y = 0;
+    int vx = 0, vy = 0;  // its way, 0 = standing or unknown
 };
 
-void note_threat(Threat (&near)[2], int px, int py, int x, int y, int radius)
+void note_threat(Threat (&near)[2], int px, int py, int x, int y, int radius, int vx = 0, int vy = 0)
 {
     const int d2 = distance_sq(px, py, x, y);
     if (d2 >= radius * radius) return;
-    Threat t{d2, x, y};
+    Threat t{d2, x, y, vx, vy};
     if (d2 < near[0].d2) near[1] = near[0], near[0] = t;
     else if (d2 < near[1].d2) near[1] = t;
 }
@@ -140,8 +143,8 @@ int nearest_threats(int px, int py, Threat (&near)[2])
         if (b[B_TYPE][s] != OBJ_ENEMY_BULLET || b[B_HIT_RADIUS][s] < 1) continue;
         const int x = static_cast<int>((int64_t{b[B_FINE_X][s]} + int64_t{b[B_VX][s]} * LOOK_AHEAD) / 256);
         const int y = static_cast<int>((int64_t{b[B_FINE_Y][s]} + int64_t{b[B_VY][s]} * LOOK_AHEAD) / 256);
-        note_threat(near, px, py, x, y, DODGE_RADIUS);
-        note_threat(near, px, py, b[B_X][s], b[B_Y][s], DODGE_RADIUS);
+        note_threat(near, px, py, x, y, DODGE_RADIUS, b[B_VX][s], b[B_VY][s]);
+        note_threat(near, px, py, b[B_X][s], b[B_Y][s], DODGE_RADIUS, b[B_VX][s], b[B_VY][s]);
     }
     const auto& o = objects.f;
     for (int s = 0; s < OBJECT_SLOTS; s++) {
@@ -157,9 +160,15 @@ int nearest_threats(int px, int py, Threat (&near)[2])
         }
     }
     const auto& f = actors.f;
-    for (int s = FIRST_SLOT; s < ACTOR_SLOTS; s++)
-        if (is_enemy_type(f[A_TYPE][s]) && f[A_HIT_RADIUS][s] > 0)
-            note_threat(near, px, py, f[A_X][s], f[A_Y][s], BODY_RADIUS + (f[A_TYPE][s] == OBJ_ENEMY_MISSILE ? 8 : 0));
+    for (int s = FIRST_SLOT; s < ACTOR_SLOTS; s++) {
+        if (!is_enemy_type(f[A_TYPE][s]) || f[A_HIT_RADIUS][s] < 1) continue;
+        note_threat(near, px, py, f[A_X][s], f[A_Y][s], BODY_RADIUS);
+        // A missile is fast: it is watched further along its way.
+        if (f[A_TYPE][s] == OBJ_ENEMY_MISSILE)
+            for (int k = 2; k <= 3 * LOOK_AHEAD; k += 2)
+                note_threat(near, px, py, static_cast<int>((int64_t{f[A_FINE_X][s]} + int64_t{f[A_VX][s]} * k) / 256),
+                            static_cast<int>((int64_t{f[A_FINE_Y][s]} + int64_t{f[A_VY][s]} * k) / 256), BODY_RADIUS);
+    }
     return (near[0].d2 < (1 << 30)) + (near[1].d2 < (1 << 30));
 }
 
@@ -197,11 +206,23 @@ struct PadPilot {
         if (threats > 0 && !distracted) {
             int64_t ax = 0, ay = 0;
             for (int i = 0; i < threats; i++) {
-                // Weighted toward the nearer one; straight on, a side at random.
-                const int dx = px - near[i].x, dy = py - near[i].y;
+                // Weighted toward the nearer one: off a bullet's line on the
+                // side it is already on, away from anything else; straight
+                // on, a side at random.
+                const Threat& t = near[i];
+                const int dx = px - t.x, dy = py - t.y;
                 const int64_t w = 4096 / (1 + std::abs(dx) + std::abs(dy));
-                ax += dx * w;
-                ay += (dy != 0 ? dy : (next() % 2 ? 1 : -1)) * w;
+                if (t.vx != 0 || t.vy != 0) {
+                    const int64_t v = std::max<int64_t>(1, std::abs(t.vx) + std::abs(t.vy));
+                    int64_t side = int64_t{t.vx} * dy - int64_t{t.vy} * dx;
+                    if (side == 0) side = next() % 2 ? 1 : -1;
+                    const int64_t sx = side > 0 ? -t.vy : t.vy, sy = side > 0 ? t.vx : -t.vx;
+                    ax += sx * 64 * w / v + dx * w / 2;
+                    ay += sy * 64 * w / v + dy * w / 2;
+                } else {
+                    ax += dx * w;
+                    ay += (dy != 0 ? dy : (next() % 2 ? 1 : -1)) * w;
+                }
             }
             // Walls close in: turn along them.
             if (py < 40 && ay < 0) ay = -ay;
@@ -218,8 +239,10 @@ struct PadPilot {
         if (px > HOME_X + HOME_SLACK) bits |= RAW_LEFT;
         if (const int t = height_target(px, py)) {
             const int dy = actors.f[A_Y][t] - py + static_cast<int>(next() % 17) - 8;
-            if (dy > 8) bits |= RAW_DOWN;
-            if (dy < -8) bits |= RAW_UP;
+            // It stays put rather than drift into a shot it can see coming.
+            const int step = dy > 8 ? CAUTION_STEP : dy < -8 ? -CAUTION_STEP : 0;
+            Threat ahead[2];
+            if (step != 0 && nearest_threats(px, py + step, ahead) == 0) bits |= step > 0 ? RAW_DOWN : RAW_UP;
         }
         return bits;
     }
@@ -632,6 +655,10 @@ GameResult play_stage(const GameOptions& options)
     GameResult r;
     r.options = options;
     set_up_machine(options.seed);
+    if (!options.shot_frames.empty()) {
+        std::fill(std::begin(image_handles), std::end(image_handles), 0);
+        load_images();
+    }
     settings.difficulty = std::clamp(options.difficulty, 0, 3);
     game_difficulty = settings.difficulty;
     starting_lives = settings.default_lives;
@@ -661,12 +688,15 @@ GameResult play_stage(const GameOptions& options)
                 if (s > 0 && actors.f[A_LIFE][s] > 0)
                     actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
             }
+        const bool shot = std::find(options.shot_frames.begin(), options.shot_frames.end(), frame) != options.shot_frames.end();
+        headless_set_no_raster(!shot);
         watch.before_frame();
         int lives[2] = {};
         for (int p = 0; p < 2; p++)
             if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER) lives[p] = actors.f[A_LIFE][player_slots[p]];
         const FrameEnd end = run_play_frame(loop);
         watch.after_frame(frame);
+        if (shot) headless_write_png((options.shot_prefix + std::to_string(frame) + ".png").c_str(), headless_presented_frame());
         for (int p = 0; p < 2; p++)
             if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER && actors.f[A_LIFE][player_slots[p]] < lives[p])
                 r.lives_lost[std::clamp(phase, 1, 5)] += lives[p] - actors.f[A_LIFE][player_slots[p]];
@@ -676,6 +706,7 @@ GameResult play_stage(const GameOptions& options)
         }
     }
     watch.finish();
+    headless_set_no_raster(true);
     headless_set_input_script(nullptr);
     r.frames = frame;
     r.final_level = phase_level;
