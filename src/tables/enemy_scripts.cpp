@@ -742,7 +742,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 2, -3),             // two weaves
     wait(FOREVER),                        // fly off
     marker(),
-    // Kind 44, KABOCHA: a pumpkin that stops to fire a spread.
+    // Kind 44, KABOCHA: a pumpkin that stops to fire, a spread from
+    // PhaseLevel 6 on.
     velocity(-6, 0, 30),                  // fly in
     brake(6),                             // stop
     set_shot(cell(3, RED), LEFT, 0),      // red bullets
@@ -790,7 +791,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_single(448),                    // aimed bullet
     wait(FOREVER),                        // fly off
     marker(),
-    // Kind 48, KABOCHA: loops back to the right firing a fan.
+    // Kind 48, KABOCHA: loops back to the right firing, a fan from
+    // PhaseLevel 7 on.
     velocity(-6, 0, 30),                  // fly in
     accelerate_slow(1, 0, 48),            // loop back
     set_shot(cell(3, VIOLET), LEFT, 0),   // violet bullets
@@ -801,7 +803,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(FOREVER),                        // off to the right
     marker(),
     // Kind 49, CUCURBITA MOSCHATA: grows out of flashes, then rocks and
-    // fires dense rings.
+    // fires rings, dense ones from PhaseLevel 6 on.
     wait(133),                            // grows to full size
     set_field(HIT_RADIUS, 9000),          // hittable
     sound(SE_BOMB),                       // it bursts out
