@@ -115,7 +115,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // Kind 3, KABOCHA: enters and dives down across the screen.
     velocity(-6, 0, 40),                  // fly left 240 pixels
     set_shot(cell(3, CYAN), LEFT, 0),     // cyan round bullets
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, 3, TOP),               // from PhaseLevel 4 on
     aimed_single(512),                    // one aimed bullet
     accelerate_slow(0, 1, 24),            // curve downward
     set_firing(32, 8, TOP),               // from PhaseLevel 9 on
@@ -125,7 +125,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // Kind 4, KABOCHA: the rising twin of kind 3.
     velocity(-6, 0, 40),                  // fly left 240 pixels
     set_shot(cell(3, CYAN), LEFT, 0),     // cyan round bullets
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, 3, TOP),               // from PhaseLevel 4 on
     aimed_single(512),                    // one aimed bullet
     accelerate_slow(0, -1, 24),           // curve upward
     set_firing(32, 8, TOP),               // from PhaseLevel 9 on
@@ -149,14 +149,18 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_field(LOOP2, 0),                  // outer rounds
     set_field(LOOP1, 0),                  // rings per round
     set_shot(cell(2, VIOLET), -5, 0),     // violet bullets, angle turning with age
-    set_firing(24, ANY, TOP),             // at every level
+    set_firing(24, ANY, 6),               // up to PhaseLevel 5
+    fan(320, 6, 170),                     // a ring of 6
+    set_firing(24, 5, TOP),               // from PhaseLevel 6 on
     fan(320, 8, 128),                     // a ring of 8
-    wait(10),                             // between rings
-    count_jump(LOOP1, 8, -4),             // 8 turning rings
+    wait(12),                             // between rings
+    count_jump(LOOP1, 8, -6),             // 8 turning rings
     velocity(0, -2, 40),                  // rise
     accelerate(0, 2, 1),                  // and stop
     set_shot(cell(4, RED), LEFT, 0),      // large red bullets
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, ANY, 6),               // up to PhaseLevel 5
+    aimed_spread(320, 3, 96),             // an aimed spread of 3
+    set_firing(32, 5, TOP),               // from PhaseLevel 6 on
     aimed_spread(320, 6, 128),            // an aimed spread of 6
     set_firing(32, 10, TOP),              // from PhaseLevel 11 on
     aimed_spread(384, 6, 192),            // a second, wider spread
@@ -167,7 +171,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_laser(2048, 50, 144),           // an aimed laser
     velocity(0, -2, 40),                  // back to the middle
     accelerate(0, 2, 1),                  // and stop
-    count_jump(LOOP2, 4, -20),            // four rounds
+    count_jump(LOOP2, 4, -24),            // four rounds
     velocity(-1, 0, 8),                   // turn away to the left
     accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
     wait(FOREVER),                        // and fly off
@@ -177,7 +181,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake(8),                             // stop
     wait(30),                             // charge up while still
     set_shot(cell(1, GOLD), LEFT, 0),     // gold arrows
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, ANY, 6),               // up to PhaseLevel 5
+    aimed_single(640),                    // one aimed arrow
+    set_firing(32, 5, TOP),               // from PhaseLevel 6 on
     aimed_stream(640, 2, 5),              // aimed stream of PhaseLevel / 5 + 2
     wait(40),                             // charge again
     set_firing(32, 10, TOP),              // from PhaseLevel 11 on
@@ -194,21 +200,27 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_single(384),                    // one aimed bullet
     wait(FOREVER),                        // fly off
     marker(),
-    // Kind 9, WAVEWAVE: an unseen emitter of weaving walls.
-    velocity(-2, 0, 1),                   // drift left slowly
+    // Kind 9, WAVEWAVE: an unseen emitter of bullet walls, weaving from
+    // PhaseLevel 6 on.
+    velocity(-1, 0, 1),                   // drift left slowly, slower than its walls
     set_field(LOOP1, 0),                  // count the walls
+    set_shot(cell(5, CYAN), LEFT, 0),     // cyan bullets
+    set_firing(16, ANY, 6),               // up to PhaseLevel 5
+    fan(384, 3, 40),                      // an open wall of 3, straight
     set_shot(cell(5, CYAN), LEFT, WEAVE_CW),  // weaving cyan bullets
-    set_firing(16, ANY, TOP),             // at every level
+    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
     fan(384, 5, 24),                      // a tight wall of 5
     wait(24),                             // between walls
-    count_jump(LOOP1, 10, -3),            // ten walls
+    count_jump(LOOP1, 10, -7),            // ten walls
     leave(0),                             // gone
     marker(),
     // Kind 10, HELLISHER: stops, sprays the player, then rushes past.
     velocity(-7, 0, 24),                  // fly in 168 pixels
     brake_slow(28),                       // stop
     set_shot(cell(2, RED), LEFT, 0),      // small red bullets
-    set_firing(24, ANY, TOP),             // at every level
+    set_firing(24, ANY, 6),               // up to PhaseLevel 5
+    aimed_spread(320, 2, 64),             // an aimed spread of 2
+    set_firing(24, 5, TOP),               // from PhaseLevel 6 on
     aimed_spread(320, 4, 96),             // an aimed spread of 4
     wait(40),                             // pause
     set_firing(24, 8, TOP),               // from PhaseLevel 9 on
@@ -251,16 +263,18 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(0, GOLD), 640, 0),      // then down-left
     laser(2048, 80, 196),                 // the crossing laser
     set_shot(cell(5, VIOLET), LEFT, 0),   // large violet bullets
-    set_firing(24, ANY, TOP),             // at every level
+    set_firing(24, ANY, 6),               // up to PhaseLevel 5
+    aimed_fan(384, 4, 56),                // aimed fan of 4
+    set_firing(24, 5, TOP),               // from PhaseLevel 6 on
     aimed_fan(384, 7, 40),                // aimed fan of 7
     wait(60),                             // pause
-    count_jump(LOOP1, 5, -9),             // five rounds
+    count_jump(LOOP1, 5, -11),            // five rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
-    // Kind 14, PENPENGUNZ: a gunship that launches homing missiles.
+    // Kind 14, PENPENGUNZ: a gunship that launches homing missiles, one at
+    // low PhaseLevel and one a round from PhaseLevel 6 on.
     velocity(-5, 0, 30),                  // fly in 150 pixels
     brake_slow(20),                       // stop
-    set_field(LOOP1, 0),                  // rounds
     set_shot(cell(1, CYAN), LEFT, 0),     // cyan arrows
     set_firing(32, ANY, TOP),             // at every level
     aimed_stream(512, 3, 6),              // aimed stream of PhaseLevel / 6 + 3
@@ -270,7 +284,17 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     missile(2304),                        // a missile straight ahead
     set_muzzle(0, 0, 0),                  // back to the body
     wait(50),                             // pause
-    count_jump(LOOP1, 3, -9),             // three rounds
+    set_field(LOOP1, 0),                  // two more rounds
+    set_shot(cell(1, CYAN), LEFT, 0),     // cyan arrows
+    set_firing(32, ANY, TOP),             // at every level
+    aimed_stream(512, 3, 6),              // aimed stream of PhaseLevel / 6 + 3
+    wait(40),                             // pause
+    set_muzzle(UP, 24, 0),                // launch from the top hatch
+    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
+    missile(2304),                        // a missile straight ahead
+    set_muzzle(0, 0, 0),                  // back to the body
+    wait(50),                             // pause
+    count_jump(LOOP1, 2, -9),             // second and third rounds
     accelerate(1, 0, 8),                  // off to the right
     wait(FOREVER),                        // gone
     marker(),
@@ -334,14 +358,20 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(-6, 0, 30),                  // fly in 180 pixels
     brake_slow(24),                       // stop
     set_field(LOOP2, 0),                  // rounds
-    set_field(LOOP1, 0),                  // spiral steps
+    set_field(LOOP1, 0),                  // spiral step pairs
     set_shot(cell(2, GOLD), -11, 0),      // gold spiral, turning 11 steps a frame
-    set_firing(16, ANY, TOP),             // at every level
+    set_firing(16, ANY, 6),               // up to PhaseLevel 5
+    fan(288, 2, 512),                     // two arms
+    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
     fan(288, 3, 341),                     // three arms
     wait(4),                              // next step
-    count_jump(LOOP1, 24, -4),            // 24 steps
+    fan(288, 3, 341),                     // three arms again, from PhaseLevel 6 on only
+    wait(4),                              // next step
+    count_jump(LOOP1, 12, -8),            // 24 steps
     set_shot(cell(5, RED), LEFT, 0),      // large red bullets
-    set_firing(24, ANY, TOP),             // at every level
+    set_firing(24, ANY, 6),               // up to PhaseLevel 5
+    aimed_fan(384, 3, 64),                // aimed fan of 3
+    set_firing(24, 5, TOP),               // from PhaseLevel 6 on
     aimed_fan(384, 5, 64),                // aimed fan of 5
     set_firing(24, 12, TOP),              // from PhaseLevel 13 on
     aimed_fan(288, 6, 64),                // a slower fan between
@@ -354,7 +384,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     laser(2048, 40, 144),                 // the lower laser
     velocity(0, 3, 24),                   // back down
     accelerate(0, -3, 1),                 // and stop
-    count_jump(LOOP2, 5, -20),            // five rounds
+    count_jump(LOOP2, 5, -26),            // five rounds
     velocity(-1, 0, 8),                   // turn away to the left
     accelerate(-1, 0, 5),                 // speeding up to 6 pixels a frame
     wait(FOREVER),                        // and fly off
@@ -366,12 +396,17 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     spawn_child(562, 0, 0),               // the R CANNON circling its head
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(4, VIOLET), UP, BRAKE), // violet bullets that brake and fall back
-    set_firing(32, ANY, TOP),             // at every level
-    spread(1536, 10, 256),                // a burst upward
+    set_firing(32, ANY, 6),               // up to PhaseLevel 5
+    spread(1536, 5, 256),                 // a burst upward of 5
+    set_firing(32, 5, TOP),               // from PhaseLevel 6 on
+    spread(1536, 10, 256),                // a burst upward of 10
     set_shot(cell(3, GOLD), LEFT, 0),     // gold bullets
+    set_firing(32, ANY, 6),               // up to PhaseLevel 5
+    aimed_fan(416, 3, 48),                // aimed fan of 3
+    set_firing(32, 5, TOP),               // from PhaseLevel 6 on
     aimed_fan(416, 5, 40),                // aimed fan of 5
     wait(50),                             // pause
-    count_jump(LOOP1, 6, -6),             // six rounds
+    count_jump(LOOP1, 7, -11),            // seven rounds
     velocity(0, 4, FOREVER),              // sinks back into the ground
     marker(),
     // Kind 22, BOSS CTRL1: brings in the first boss and its parts.
@@ -659,10 +694,12 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake_slow(16),                       // stop
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(4, CYAN), LEFT, 0),     // large cyan bullets
-    set_firing(24, ANY, TOP),             // at every level
+    set_firing(24, ANY, 6),               // up to PhaseLevel 5
+    aimed_fan(320, 3, 80),                // aimed fan of 3
+    set_firing(24, 5, TOP),               // from PhaseLevel 6 on
     aimed_fan(320, 5, 80),                // aimed fan of 5
     wait(60),                             // pause
-    count_jump(LOOP1, 6, -3),             // six rounds
+    count_jump(LOOP1, 8, -6),             // eight rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 41, BALMYA: a large enemy of brake-and-aim spreads, sending
@@ -682,7 +719,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(3, GOLD), LEFT, BRAKE), // gold bullets that brake and return
     spread(1280, 12, 512),                // a wide burst forward
     wait(40),                             // pause
-    count_jump(LOOP1, 4, -6),             // four rounds
+    count_jump(LOOP1, 6, -6),             // six rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 42, SCARABE: a spinning beetle that opens up to shoot.
@@ -705,11 +742,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 2, -3),             // two weaves
     wait(FOREVER),                        // fly off
     marker(),
-    // Kind 44, KABOCHA: a pumpkin that stops to fire a spread.
+    // Kind 44, KABOCHA: a pumpkin that stops to fire, a spread from
+    // PhaseLevel 6 on.
     velocity(-6, 0, 30),                  // fly in
     brake(6),                             // stop
     set_shot(cell(3, RED), LEFT, 0),      // red bullets
-    set_firing(32, ANY, TOP),             // at every level
+    set_firing(32, 2, 6),                 // PhaseLevel 3 to 5
+    aimed_single(384),                    // one aimed bullet
+    set_firing(32, 5, TOP),               // from PhaseLevel 6 on
     aimed_spread(384, 3, 64),             // aimed spread of 3
     set_firing(32, 8, TOP),               // from PhaseLevel 9 on
     aimed_spread(448, 5, 128),            // and a wider one of 5
@@ -730,7 +770,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),             // at every level
     aimed_fan(384, 7, 48),                // aimed fan of 7
     wait(80),                             // pause
-    count_jump(LOOP1, 3, -9),             // three rounds
+    count_jump(LOOP1, 5, -9),             // five rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 46, TRAINZ: a car of a train (each calls the next one).
@@ -747,34 +787,48 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // Kind 47, KABOCHA: flies straight and fires once.
     velocity(-5, 0, 40),                  // fly left
     set_shot(cell(3, GOLD), LEFT, 0),     // gold bullets
-    set_firing(32, 2, TOP),               // from PhaseLevel 3 on
+    set_firing(32, 4, TOP),               // from PhaseLevel 5 on
     aimed_single(448),                    // aimed bullet
     wait(FOREVER),                        // fly off
     marker(),
-    // Kind 48, KABOCHA: loops back to the right firing a fan.
+    // Kind 48, KABOCHA: loops back to the right firing, a fan from
+    // PhaseLevel 7 on.
     velocity(-6, 0, 30),                  // fly in
     accelerate_slow(1, 0, 48),            // loop back
     set_shot(cell(3, VIOLET), LEFT, 0),   // violet bullets
-    set_firing(32, 4, TOP),               // from PhaseLevel 5 on
+    set_firing(32, 4, 7),                 // PhaseLevel 5 and 6
+    aimed_single(416),                    // one aimed bullet
+    set_firing(32, 6, TOP),               // from PhaseLevel 7 on
     aimed_fan(416, 3, 80),                // aimed fan of 3
     wait(FOREVER),                        // off to the right
     marker(),
     // Kind 49, CUCURBITA MOSCHATA: grows out of flashes, then rocks and
-    // fires dense rings.
+    // fires rings, dense ones from PhaseLevel 6 on.
     wait(133),                            // grows to full size
     set_field(HIT_RADIUS, 9000),          // hittable
     sound(SE_BOMB),                       // it bursts out
-    set_field(LOOP1, 0),                  // rounds
+    set_field(LOOP1, 0),                  // pairs of rounds
     set_shot(cell(6, RED), -3, 0),        // large red bullets, ring turning
     set_firing(16, ANY, 6),               // up to PhaseLevel 5
+    fan(288, 4, 256),                     // a ring of 4
+    set_firing(16, 5, 11),                // PhaseLevel 6 to 10
     fan(288, 10, 102),                    // a ring of 10
-    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
+    set_firing(16, 10, TOP),              // from PhaseLevel 11 on
     fan(288, 16, 64),                     // a ring of 16
     set_shot(cell(3, GOLD), LEFT, SPIRAL_CCW),  // spiralling gold bullets
-    set_firing(16, 4, TOP),               // from PhaseLevel 5 on
+    set_firing(16, 6, TOP),               // from PhaseLevel 7 on
     aimed_fan(352, 5, 32),                // aimed fan of 5
-    wait(48),                             // pause
-    count_jump(LOOP1, 8, -9),             // eight rounds
+    wait(56),                             // pause
+    set_shot(cell(6, RED), -3, 0),        // the second round: no ring below PhaseLevel 6
+    set_firing(16, 5, 11),                // PhaseLevel 6 to 10
+    fan(288, 10, 102),                    // a ring of 10
+    set_firing(16, 10, TOP),              // from PhaseLevel 11 on
+    fan(288, 16, 64),                     // a ring of 16
+    set_shot(cell(3, GOLD), LEFT, SPIRAL_CCW),  // spiralling gold bullets
+    set_firing(16, 6, TOP),               // from PhaseLevel 7 on
+    aimed_fan(352, 5, 32),                // aimed fan of 5
+    wait(56),                             // pause
+    count_jump(LOOP1, 7, -20),            // fourteen rounds
     velocity(5, 0, FOREVER),              // away to the right
     marker(),
     // Kind 50, R CANNON: an unseen cannon circling and firing.

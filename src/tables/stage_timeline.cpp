@@ -49,7 +49,7 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(517, 672, 240), wait(16),
     spawn(515, 672, 160), spawn(516, 672, 320), wait(24),
     spawn(517, 672, 140), spawn(517, 672, 340),
-    wait_clear(240),
+    wait_clear(160),
     // a line that fires once, loopers above and below, weavers and stoppers,
     spawn(559, 672, 96), wait(10),
     spawn(559, 672, 176), wait(10),
@@ -61,20 +61,25 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     count_jump(INNER, 4, -2),
     spawn(556, 672, 120), spawn(556, 672, 360), wait(30),
     spawn(556, 672, 240),
-    wait_clear(240),
-    // then the great pumpkin grows out of its flashes, with blades cutting
-    // past it.
-    spawn(561, 480, 240),
+    wait_clear(160),
+    // then the great pumpkin grows out of its flashes, with blades and a
+    // few rocks cutting past it; the stream of rocks comes once it is gone
+    // or has fought a while.
+    spawn(561, 544, 240),
     wait(200),
     spawn(528, 672, 80), wait(60),
     spawn(528, 672, 400),
-    wait_clear(300),
+    set_field(INNER, 0),
+    spawn(520, 672, R), wait(30),
+    count_jump(INNER, 3, -2),
+    wait_clear(600),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
-    // Phase 2, the machines: each wave waits until the last one is gone,
-    // then the large enemy; the beamer carrier and the highway follow it.
+    // Phase 2, the machines: each wave waits until the last one is gone
+    // (two rocks tumble after the sprayers), then the large enemy; the beamer
+    // carrier, the laser ship and the highway follow it.
     marker(),
     wait(20),
     set_field(INNER, 0),
@@ -83,6 +88,8 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(521, 672, 240),
     spawn(522, 672, R), wait(20),
     count_jump(INNER, 6, -2),
+    spawn(529, -32, 120), wait(30),
+    spawn(529, -32, 360),
     wait_clear(3000),
     // The large enemy holds the field until it falls; the next waves come
     // anyway once it has flown most of its course.
@@ -95,6 +102,9 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(550, -32, 100), spawn(551, 672, 180), wait(90),
     spawn(550, -32, 380), spawn(551, 672, 320),
     wait_clear(200),
+    // The laser ship.
+    spawn(557, 672, 240),
+    wait_clear(480),
     // The highway: bullet lanes, a train in the middle one and cars charging
     // between the others.
     spawn(564, 672, 240), spawn(558, -32, 248), wait(60),
@@ -107,40 +117,39 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(529, -32, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
-    // Phase 3, the creatures: two volleys from random heights, the winged one,
-    // a large enemy, three waves of creatures, then both streams in turn.
+    // Phase 3, the creatures: a volley from random heights, the winged one,
+    // a large enemy, the flower, the carrier, the last creatures together,
+    // then both streams in turn.
     marker(),
     wait(20),
-    set_field(OUTER, 0),
     set_field(INNER, 0),
     spawn(530, 672, R), wait(8),
     spawn(531, 672, R), wait(8),
-    count_jump(INNER, 4, -4),
-    wait_clear(200),
-    count_jump(OUTER, 2, -7),
+    count_jump(INNER, 6, -4),
+    wait_clear(100),
     // The winged one behind its shields, beetles flying past.
     spawn(525, 672, 240), wait(60),
     spawn(554, 672, 60), wait(30),
     spawn(554, 672, 420), wait(30),
     spawn(554, 672, 60), wait(60),
     spawn(523, 672, 420),
-    wait_clear(240),
+    wait_clear(200),
     spawn(532, 672, 240),
-    wait_clear(660),
-    // The flower grows from the ground as the stars gather above; edges
-    // dance in.
-    spawn(533, 320, 560), spawn(546, 520, 120), wait(120),
+    wait_clear(600),
+    // The flower grows from the ground, edges dancing in.
+    spawn(533, 320, 560), wait(120),
     set_field(INNER, 0),
     spawn(563, R, R), wait(40),
     count_jump(INNER, 3, -2),
-    wait(120),
-    // Flames round their mistress over a shell.
-    spawn(543, 672, 160), wait(60),
-    spawn(527, 672, 400), wait(200),
-    // A spiralling escort ahead of its carrier, the laser ship and the
-    // serpent along the ground.
-    spawn(553, 672, 240), wait(60),
-    spawn(557, 672, 120), spawn(565, 672, 440),
+    wait_clear(200),
+    // A spiralling escort ahead of its carrier.
+    spawn(553, 672, 240),
+    wait_clear(600),
+    // Flames round their mistress over a shell as the stars gather above,
+    // then the serpent along the ground.
+    spawn(543, 672, 160), spawn(546, 520, 120), wait(60),
+    spawn(527, 672, 320), wait(40),
+    spawn(565, 672, 440),
     wait_clear(300),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),

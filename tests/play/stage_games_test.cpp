@@ -1,8 +1,11 @@
 // Whole stage-1 games through the play loop with shielded players, idle and
 // firing as they sweep the field, from PhaseLevel 1, 11 and 21: every enemy
 // kind comes, large enemies and boss parts stay until they fall or their
-// script sends them off, and the boss fight runs in its order. Each game is
-// played once and all of its checks read the same record.
+// script sends them off, the firing player brings down the large enemies
+// that fight alone, and the boss fight runs in its order. Each game is
+// played once and all of its checks read the same record. Unshielded
+// newcomer games at NOVICE reach the boss, and random pads get through
+// the first phase now and then.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -28,6 +31,10 @@ const Game GAMES[] = {
 constexpr int FIRST_KIND = 2;
 constexpr int LAST_KIND = 55;  // 56 and 57 belong to the second stage's boss
 constexpr int BOSS_PARTS = 6;
+// The great pumpkin, SHARLEY, MARICANOSO, GABRIEL, ATODELIE, MARIENORE and
+// BALMYA each hold the field long enough, and alone enough, for one firing
+// player; RAPHAEL and the last creatures of phase 3 share its time.
+constexpr int SHOT_DOWN_KINDS[] = {49, 6, 40, 45, 20, 21, 41};
 constexpr int FINAL_FORM_LIVE_BELOW = 3;
 
 std::string what(const EnemyLife& e)
@@ -76,6 +83,16 @@ TEST_P(StageGame, EveryKindComesLargeEnemiesStayAndTheBossFightRunsInOrder)
         EXPECT_LT(b.final_form_live, FINAL_FORM_LIVE_BELOW) << "final form at frame " << b.final_form_frame;
     }
     if (g.pilot == PILOT_FIRING) {
+        for (const int kind : SHOT_DOWN_KINDS) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind);
+            int seen = 0;
+            for (const EnemyLife& e : r.enemies) {
+                if (e.kind != kind) continue;
+                seen++;
+                EXPECT_EQ(e.end, END_DESTROYED) << what(e) << ", armour " << e.armour << " of " << e.full_armour;
+            }
+            EXPECT_GT(seen, 0);
+        }
         EXPECT_TRUE(b.final_form);
         EXPECT_EQ(b.boss_end, END_DESTROYED) << ending_name(b.boss_end) << " at frame " << b.boss_end_frame;
         EXPECT_TRUE(b.ended_by_control);
@@ -84,3 +101,33 @@ TEST_P(StageGame, EveryKindComesLargeEnemiesStayAndTheBossFightRunsInOrder)
 
 INSTANTIATE_TEST_SUITE_P(WholeStage, StageGame, testing::ValuesIn(GAMES),
                          [](const testing::TestParamInfo<Game>& info) { return std::string(info.param.name); });
+
+// A player who fires, lines up with the enemies and steps away from shots
+// near it, a little late and now and then not at all, reaches the boss at
+// NOVICE and loses few lives on the way; even a pad pressed at random
+// lives through the first phase now and then.
+TEST(StageFairness, NoviceLetsANewcomerReachTheBoss)
+{
+    constexpr int GAMES_PLAYED = 4;
+    int reached_boss = 0, lost = 0, random_through = 0;
+    std::ostringstream seen;
+    for (int g = 1; g <= GAMES_PLAYED; g++) {
+        GameOptions o;
+        o.shielded = false;
+        o.difficulty = 0;
+        o.seed = 1000 + g;
+        o.pilot = PILOT_NEWCOMER;
+        const GameResult r = play_stage(o);
+        reached_boss += r.highest_phase >= 4;
+        for (int p = 1; p <= 3; p++) lost += r.lives_lost[p];
+        o.pilot = PILOT_RANDOM;
+        const GameResult pad = play_stage(o);
+        random_through += pad.highest_phase >= 2;
+        seen << " newcomer " << r.highest_phase << " (" << r.lives_lost[1] << ' ' << r.lives_lost[2] << ' '
+             << r.lives_lost[3] << " lost), random pads " << pad.highest_phase << ';';
+    }
+    SCOPED_TRACE("phases reached:" + seen.str());
+    EXPECT_EQ(reached_boss, GAMES_PLAYED);
+    EXPECT_LE(lost, 2 * GAMES_PLAYED) << "lives lost in phases 1-3";
+    EXPECT_GE(random_through, 1);
+}

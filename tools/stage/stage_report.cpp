@@ -1,16 +1,21 @@
 // Plays whole stage-1 games headless and prints what the stage did: per
 // phase the enemy kinds seen and how each went, when each large enemy and
 // boss part left or fell, how the boss fight ran, and the phase that
-// random-pad games reach on each difficulty.
+// newcomer-pilot and random-pad games reach on each difficulty.
 //
 //   stage_report [--games N] [--seed S] [--players 1|2] [--difficulty D]
-//                [--level L] [--no-idle] [--no-random]
+//                [--level L] [--no-idle] [--no-random] [--no-newcomer]
+//                [--shots PREFIX --every N --game G --random-pads]
 //
 // By default: one shielded firing game and one shielded idle game each at
 // NOVICE, ADVANCED and DEMONIC (PhaseLevel 1, 11 and 21 at the start), then
-// N = 20 random-pad games per difficulty. --difficulty (0 NOVICE .. 3
-// DEMONIC) and --level (a starting PhaseLevel, on STANDARD unless a
-// difficulty is given) play the shielded games of that one set-up instead.
+// N = 20 newcomer games and N random-pad games per difficulty. --difficulty
+// (0 NOVICE .. 3 DEMONIC) and --level (a starting PhaseLevel, on STANDARD
+// unless a difficulty is given) play the shielded games of that one set-up
+// instead. --shots saves every Nth frame (300 unless told) of newcomer game
+// G (1 unless told; random-pad game G with --random-pads) of each difficulty
+// as PREFIX<difficulty>_<frame>.png, with the pictures from dat/ in the
+// working folder, and plays nothing else.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +139,11 @@ int main(int argc, char** argv)
     int players = 1;
     bool idle = true;
     bool random_games = true;
+    bool newcomer_games = true;
+    std::string shots;
+    int every = 300;
+    int shot_game = 1;
+    Pilot shot_pilot = PILOT_NEWCOMER;
     int difficulty = -1;
     int level = 0;
     for (int i = 1; i < argc; i++) {
@@ -145,13 +155,34 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--level") && more) level = std::clamp(std::atoi(argv[++i]), 1, 21);
         else if (!std::strcmp(argv[i], "--no-idle")) idle = false;
         else if (!std::strcmp(argv[i], "--no-random")) random_games = false;
+        else if (!std::strcmp(argv[i], "--no-newcomer")) newcomer_games = false;
+        else if (!std::strcmp(argv[i], "--shots") && more) shots = argv[++i];
+        else if (!std::strcmp(argv[i], "--every") && more) every = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--game") && more) shot_game = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--random-pads")) shot_pilot = PILOT_RANDOM;
         else {
             std::fprintf(stderr,
                          "usage: %s [--games N] [--seed S] [--players 1|2] [--difficulty 0-3] [--level 1-21] [--no-idle] "
-                         "[--no-random]\n",
+                         "[--no-random] [--no-newcomer] [--shots PREFIX --every N --game G --random-pads]\n",
                          argv[0]);
             return 2;
         }
+    }
+
+    if (!shots.empty()) {
+        for (int d = difficulty >= 0 ? difficulty : 0; d <= (difficulty >= 0 ? difficulty : 3); d++) {
+            GameOptions o;
+            o.players = players;
+            o.difficulty = d;
+            o.pilot = shot_pilot;
+            o.shielded = false;
+            o.seed = seed * 1000 + shot_game;
+            for (int f = every; f < o.max_frames; f += every) o.shot_frames.push_back(f);
+            o.shot_prefix = shots + std::to_string(d) + "_";
+            const GameResult r = play_stage(o);
+            std::printf("%s: %d frames, reached phase %d\n", describe(o).c_str(), r.frames, r.highest_phase);
+        }
+        return 0;
     }
 
     std::vector<int> difficulties = {0, 2, 3};
@@ -179,6 +210,34 @@ int main(int argc, char** argv)
     for (int k = 2; k <= 55; k++)
         if (!seen[k]) std::printf(" %d", k), missing++;
     std::printf(missing ? " (%d)\n" : " none\n", missing);
+
+    if (newcomer_games && games > 0) {
+        std::printf("== newcomer pilot, unshielded, %d games per difficulty: phase reached (frames played), lives lost "
+                    "per phase in all games\n",
+                    games);
+        for (int d = 0; d < 4; d++) {
+            int reached[6] = {};
+            int lost[6] = {};
+            std::printf("  %-9s", DIFFICULTY_NAMES[d]);
+            for (int g = 0; g < games; g++) {
+                GameOptions o;
+                o.players = players;
+                o.difficulty = d;
+                o.pilot = PILOT_NEWCOMER;
+                o.shielded = false;
+                o.seed = seed * 1000 + g + 1;
+                const GameResult r = play_stage(o);
+                reached[r.highest_phase] += 1;
+                for (int p = 1; p <= 5; p++) lost[p] += r.lives_lost[p];
+                std::printf(" %d(%d)", r.highest_phase, r.frames);
+            }
+            std::printf("\n           ");
+            for (int p = 1; p <= 5; p++) std::printf(" phase %d: %d", p, reached[p]);
+            std::printf("\n            lives lost:");
+            for (int p = 1; p <= 5; p++) std::printf(" %d", lost[p]);
+            std::printf("\n");
+        }
+    }
 
     if (random_games && games > 0) {
         std::printf("== random pads, unshielded, %d games per difficulty: phase reached (frames played)\n", games);

@@ -6,6 +6,7 @@
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
 #include "foundation/high_scores.h"
+#include "foundation/images.h"
 #include "foundation/replay.h"
 #include "foundation/settings.h"
 #include "platform/headless.h"
@@ -46,6 +47,15 @@ constexpr int GEM_REACH = 48;   // a kill's gems fly at most this far in their f
 constexpr int HOT_GUNS = 80;    // the first character's heat at which a firing pilot stops tapping
 constexpr int COOL_GUNS = 8;    // and at which it taps again
 constexpr int AIM_SLACK = 6;    // how far off a large enemy's height a firing pilot may sit
+// The newcomer: where it likes to sit, how far it looks, how slowly it reacts.
+constexpr int HOME_X = 120;
+constexpr int HOME_SLACK = 24;
+constexpr int DODGE_RADIUS = 36;  // threats closer than this (a few frames ahead) make it move
+constexpr int LOOK_AHEAD = 3;     // frames ahead it sees a bullet's path
+constexpr int REACTION = 4;       // frames a decision is held before the next look
+constexpr int DISTRACTED = 7;     // one look in this many misses the danger
+constexpr int BODY_RADIUS = 28;   // how far it keeps from an enemy's body
+constexpr int CAUTION_STEP = 24;  // how far ahead it looks before drifting up or down
 
 bool is_control(int kind) { return kind == KIND_BOSS_CONTROL || kind == KIND_BOSS_CONTROL_2; }
 
@@ -94,6 +104,74 @@ int large_target()
     return 0;
 }
 
+// An enemy the newcomer lines up with: the hittable one nearest its height
+// ahead of it; 0 = none.
+int height_target(int px, int py)
+{
+    const auto& f = actors.f;
+    int best = 0, best_dy = 1 << 30;
+    for (int s = FIRST_SLOT; s < ACTOR_SLOTS; s++) {
+        if (!is_enemy_type(f[A_TYPE][s]) || f[A_HIT_RADIUS][s] < 1) continue;
+        if (f[A_X][s] < px + 32 || f[A_X][s] > 640 || f[A_Y][s] < 0 || f[A_Y][s] > 480) continue;
+        const int dy = std::abs(f[A_Y][s] - py);
+        if (dy < best_dy) best = s, best_dy = dy;
+    }
+    return best;
+}
+
+struct Threat {
+    int d2 = 1 << 30;  // squared distance; the nearest first
+    int x = 0, y = 0;
+    int vx = 0, vy = 0;  // its way, 0 = standing or unknown
+};
+
+void note_threat(Threat (&near)[2], int px, int py, int x, int y, int radius, int vx = 0, int vy = 0)
+{
+    const int d2 = distance_sq(px, py, x, y);
+    if (d2 >= radius * radius) return;
+    Threat t{d2, x, y, vx, vy};
+    if (d2 < near[0].d2) near[1] = near[0], near[0] = t;
+    else if (d2 < near[1].d2) near[1] = t;
+}
+
+// The one or two nearest dangers around (px, py): enemy bullets where they
+// will be in a few frames, laser segments, enemy bodies.
+int nearest_threats(int px, int py, Threat (&near)[2])
+{
+    const auto& b = bullets.f;
+    for (int s = 0; s < BULLET_SLOTS; s++) {
+        if (b[B_TYPE][s] != OBJ_ENEMY_BULLET || b[B_HIT_RADIUS][s] < 1) continue;
+        const int x = static_cast<int>((int64_t{b[B_FINE_X][s]} + int64_t{b[B_VX][s]} * LOOK_AHEAD) / 256);
+        const int y = static_cast<int>((int64_t{b[B_FINE_Y][s]} + int64_t{b[B_VY][s]} * LOOK_AHEAD) / 256);
+        note_threat(near, px, py, x, y, DODGE_RADIUS, b[B_VX][s], b[B_VY][s]);
+        note_threat(near, px, py, b[B_X][s], b[B_Y][s], DODGE_RADIUS, b[B_VX][s], b[B_VY][s]);
+    }
+    const auto& o = objects.f;
+    for (int s = 0; s < OBJECT_SLOTS; s++) {
+        if (o[O_TYPE][s] != OBJ_ENEMY_LASER) continue;
+        int64_t fx = int64_t{o[O_X][s]} * 256, fy = int64_t{o[O_Y][s]} * 256;
+        const int n = std::min(o[O_AGE][s] + LOOK_AHEAD, 400);
+        for (int i = 0; i < n; i++) {
+            fx += o[O_VX][s];
+            fy += o[O_VY][s];
+            const int x = static_cast<int>(fx / 256), y = static_cast<int>(fy / 256);
+            if (is_off_screen(x, y)) break;
+            if (i >= o[O_HITS][s]) note_threat(near, px, py, x, y, DODGE_RADIUS);
+        }
+    }
+    const auto& f = actors.f;
+    for (int s = FIRST_SLOT; s < ACTOR_SLOTS; s++) {
+        if (!is_enemy_type(f[A_TYPE][s]) || f[A_HIT_RADIUS][s] < 1) continue;
+        note_threat(near, px, py, f[A_X][s], f[A_Y][s], BODY_RADIUS);
+        // A missile is fast: it is watched further along its way.
+        if (f[A_TYPE][s] == OBJ_ENEMY_MISSILE)
+            for (int k = 2; k <= 3 * LOOK_AHEAD; k += 2)
+                note_threat(near, px, py, static_cast<int>((int64_t{f[A_FINE_X][s]} + int64_t{f[A_VX][s]} * k) / 256),
+                            static_cast<int>((int64_t{f[A_FINE_Y][s]} + int64_t{f[A_VY][s]} * k) / 256), BODY_RADIUS);
+    }
+    return (near[0].d2 < (1 << 30)) + (near[1].d2 < (1 << 30));
+}
+
 // Pad words of a pilot; random pads draw from their own generator, never
 // from the game's.
 struct PadPilot {
@@ -102,6 +180,72 @@ struct PadPilot {
     int held[2] = {0, 0};
     int hold_left[2] = {0, 0};
     bool cooling[2] = {false, false};
+    int move[2] = {0, 0};        // the newcomer's held direction
+    int look_in[2] = {0, 0};     // frames to its next look
+
+    // Taps SHOT as fast as the guns take it, holding it from when they run
+    // hot until they have cooled, so they never lock up.
+    int fire_bits(int g, int p, int s)
+    {
+        if (s > 0 && actors.f[A_CHARACTER][s] == CHARACTER_KALIX) {
+            const int heat = actors.f[A_SHOT_ANGLE][s];
+            if (heat > HOT_GUNS) cooling[p] = true;
+            if (heat <= COOL_GUNS) cooling[p] = false;
+        }
+        return cooling[p] || g % 4 < 2 ? RAW_SHOT : 0;
+    }
+
+    // Looks every few frames: away from the nearest one or two dangers, or
+    // else level with an enemy and back toward its place near the left edge.
+    int newcomer_move(int s)
+    {
+        const int px = actors.f[A_X][s], py = actors.f[A_Y][s];
+        Threat near[2];
+        const int threats = nearest_threats(px, py, near);
+        const bool distracted = next() % DISTRACTED == 0;
+        if (threats > 0 && !distracted) {
+            int64_t ax = 0, ay = 0;
+            for (int i = 0; i < threats; i++) {
+                // Weighted toward the nearer one: off a bullet's line on the
+                // side it is already on, away from anything else; straight
+                // on, a side at random.
+                const Threat& t = near[i];
+                const int dx = px - t.x, dy = py - t.y;
+                const int64_t w = 4096 / (1 + std::abs(dx) + std::abs(dy));
+                if (t.vx != 0 || t.vy != 0) {
+                    const int64_t v = std::max<int64_t>(1, std::abs(t.vx) + std::abs(t.vy));
+                    int64_t side = int64_t{t.vx} * dy - int64_t{t.vy} * dx;
+                    if (side == 0) side = next() % 2 ? 1 : -1;
+                    const int64_t sx = side > 0 ? -t.vy : t.vy, sy = side > 0 ? t.vx : -t.vx;
+                    ax += sx * 64 * w / v + dx * w / 2;
+                    ay += sy * 64 * w / v + dy * w / 2;
+                } else {
+                    ax += dx * w;
+                    ay += (dy != 0 ? dy : (next() % 2 ? 1 : -1)) * w;
+                }
+            }
+            // Walls close in: turn along them.
+            if (py < 40 && ay < 0) ay = -ay;
+            if (py > 440 && ay > 0) ay = -ay;
+            if (px < 24 && ax < 0) ax = 0;
+            int bits = 0;
+            if (ay > 0) bits |= RAW_DOWN;
+            if (ay < 0) bits |= RAW_UP;
+            if (std::abs(ax) * 2 > std::abs(ay)) bits |= ax > 0 ? RAW_RIGHT : RAW_LEFT;
+            return bits;
+        }
+        int bits = 0;
+        if (px < HOME_X - HOME_SLACK) bits |= RAW_RIGHT;
+        if (px > HOME_X + HOME_SLACK) bits |= RAW_LEFT;
+        if (const int t = height_target(px, py)) {
+            const int dy = actors.f[A_Y][t] - py + static_cast<int>(next() % 17) - 8;
+            // It stays put rather than drift into a shot it can see coming.
+            const int step = dy > 8 ? CAUTION_STEP : dy < -8 ? -CAUTION_STEP : 0;
+            Threat ahead[2];
+            if (step != 0 && nearest_threats(px, py + step, ahead) == 0) bits |= step > 0 ? RAW_DOWN : RAW_UP;
+        }
+        return bits;
+    }
 
     uint32_t next()
     {
@@ -117,10 +261,7 @@ struct PadPilot {
         if (pilot == PILOT_IDLE) return 0;
         if (pilot == PILOT_FIRING) {
             // Up and down over the whole height, the second player out of
-            // step, or level with a large enemy while one can be hit; SHOT
-            // tapped as fast as the guns take it, and held (slower fire, no
-            // heat) from when they run hot until they have cooled, so they
-            // never lock up.
+            // step, or level with a large enemy while one can be hit.
             const int g = frame + p * 40;
             int bits = (g / 80) % 2 == 0 ? RAW_UP : RAW_DOWN;
             const int s = player_slots[p];
@@ -129,13 +270,16 @@ struct PadPilot {
                 const int dy = actors.f[A_Y][target] - actors.f[A_Y][s];
                 bits = dy > AIM_SLACK ? RAW_DOWN : dy < -AIM_SLACK ? RAW_UP : 0;
             }
-            if (s > 0 && actors.f[A_CHARACTER][s] == CHARACTER_KALIX) {
-                const int heat = actors.f[A_SHOT_ANGLE][s];
-                if (heat > HOT_GUNS) cooling[p] = true;
-                if (heat <= COOL_GUNS) cooling[p] = false;
+            return bits | fire_bits(g, p, s);
+        }
+        if (pilot == PILOT_NEWCOMER) {
+            const int s = player_slots[p];
+            if (s <= 0 || actors.f[A_TYPE][s] != OBJ_PLAYER) return 0;
+            if (--look_in[p] <= 0) {
+                move[p] = newcomer_move(s);
+                look_in[p] = REACTION + static_cast<int>(next() % 3);
             }
-            if (cooling[p] || g % 4 < 2) bits |= RAW_SHOT;
-            return bits;
+            return move[p] | fire_bits(frame + p * 40, p, s);
         }
         static const int directions[] = {0, RAW_UP, RAW_DOWN, RAW_LEFT, RAW_RIGHT, RAW_UP | RAW_RIGHT,
                                          RAW_UP | RAW_LEFT, RAW_DOWN | RAW_RIGHT, RAW_DOWN | RAW_LEFT};
@@ -495,7 +639,7 @@ std::vector<int> GameResult::kinds_spawned() const
 
 std::string describe(const GameOptions& o)
 {
-    static const char* const pilots[] = {"idle", "firing", "random"};
+    static const char* const pilots[] = {"idle", "firing", "random", "newcomer"};
     static const char* const difficulties[] = {"NOVICE", "STANDARD", "ADVANCED", "DEMONIC"};
     std::string s = std::to_string(o.players) + (o.players > 1 ? " players " : " player ");
     s += pilots[o.pilot];
@@ -511,6 +655,10 @@ GameResult play_stage(const GameOptions& options)
     GameResult r;
     r.options = options;
     set_up_machine(options.seed);
+    if (!options.shot_frames.empty()) {
+        std::fill(std::begin(image_handles), std::end(image_handles), 0);
+        load_images();
+    }
     settings.difficulty = std::clamp(options.difficulty, 0, 3);
     game_difficulty = settings.difficulty;
     starting_lives = settings.default_lives;
@@ -540,15 +688,25 @@ GameResult play_stage(const GameOptions& options)
                 if (s > 0 && actors.f[A_LIFE][s] > 0)
                     actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
             }
+        const bool shot = std::find(options.shot_frames.begin(), options.shot_frames.end(), frame) != options.shot_frames.end();
+        headless_set_no_raster(!shot);
         watch.before_frame();
+        int lives[2] = {};
+        for (int p = 0; p < 2; p++)
+            if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER) lives[p] = actors.f[A_LIFE][player_slots[p]];
         const FrameEnd end = run_play_frame(loop);
         watch.after_frame(frame);
+        if (shot) headless_write_png((options.shot_prefix + std::to_string(frame) + ".png").c_str(), headless_presented_frame());
+        for (int p = 0; p < 2; p++)
+            if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER && actors.f[A_LIFE][player_slots[p]] < lives[p])
+                r.lives_lost[std::clamp(phase, 1, 5)] += lives[p] - actors.f[A_LIFE][player_slots[p]];
         if (end != FRAME_GO_ON) {
             r.faded_out = end == FRAME_FADED_OUT;
             break;
         }
     }
     watch.finish();
+    headless_set_no_raster(true);
     headless_set_input_script(nullptr);
     r.frames = frame;
     r.final_level = phase_level;

@@ -14,6 +14,7 @@ enum Pilot : int {
     PILOT_IDLE,    // no input at all
     PILOT_FIRING,  // sweeps up and down the field, tapping SHOT
     PILOT_RANDOM,  // random pad words from the game's seed
+    PILOT_NEWCOMER,  // fires, follows enemies' heights, steps away from near shots, a little late
 };
 
 struct GameOptions {
@@ -24,6 +25,10 @@ struct GameOptions {
     int start_level = 0;           // PhaseLevel at the start; 0 = the difficulty's
     int seed = 1;                  // the stage's random seed (and the random pads')
     int max_frames = 20000;
+    // Frames drawn and saved as PNG files (shot_prefix + frame + ".png"),
+    // with the pictures loaded from dat/ in the working folder.
+    std::vector<int> shot_frames;
+    std::string shot_prefix;
 };
 
 enum Ending : int {
@@ -89,14 +94,14 @@ struct GameResult {
     int final_level = 0;
     std::vector<EnemyLife> enemies;
     PhaseStats phases[6];        // 1..5
+    int lives_lost[6] = {};      // by the phase they were lost in
     BossFight boss;
 
     bool kind_spawned(int kind) const;
     std::vector<int> kinds_spawned() const;
 };
 
-// Plays one game from a fresh machine. Uses the pictures only if loaded by
-// the caller; draws no pixels.
+// Plays one game from a fresh machine; draws pixels only for shot_frames.
 GameResult play_stage(const GameOptions& options);
 
 // One line per option set, for traces and the report.
