@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     settings.frame_control = FRAME_NONWAIT;
     settings.window_mode = SCREEN_WINDOW;
     settings.play_sound = SWITCH_OFF;
-    struct stat st{};
+    struct stat st {};
     bool pictures = false;
     if (stat(VK_GAME_DIR "/dat", &st) == 0 && chdir(VK_GAME_DIR) == 0) {
         headless_set_no_raster(true);  // the loading screen

@@ -9,7 +9,7 @@
 
 // The night-sky palette every picture draws from.
 namespace pal {
-inline const Rgba INK = rgb(10, 8, 28);          // outlines and shadows
+inline const Rgba INK = rgb(10, 8, 28);  // outlines and shadows
 inline const Rgba NIGHT = rgb(14, 14, 44);
 inline const Rgba DUSK = rgb(46, 24, 92);
 inline const Rgba VIOLET = rgb(140, 80, 230);
@@ -25,7 +25,7 @@ inline const Rgba WHITE = rgb(255, 255, 255);
 
 // Sheets as drawn: 0..5 in SheetId order.
 struct SheetArt {
-  Canvas sheet[SHEET_LOADED_COUNT];
+    Canvas sheet[SHEET_LOADED_COUNT];
 };
 void paint_all_sheets(SheetArt& art);
 

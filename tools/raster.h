@@ -9,28 +9,28 @@
 #include <vector>
 
 struct Rgba {
-  float r, g, b, a;  // straight colour, 0..1
+    float r, g, b, a;  // straight colour, 0..1
 };
 Rgba rgb(int r, int g, int b, int a = 255);
 Rgba mix(Rgba p, Rgba q, float t);
 Rgba with_alpha(Rgba c, float a);
 
 struct Canvas {
-  int w = 0, h = 0;
-  std::vector<float> px;  // premultiplied r, g, b, a per pixel
+    int w = 0, h = 0;
+    std::vector<float> px;  // premultiplied r, g, b, a per pixel
 };
 Canvas make_canvas(int w, int h);
 
 // Colour as a function of the pixel centre: solid, or gradients over stops.
 struct GradientStop {
-  float t;
-  Rgba c;
+    float t;
+    Rgba c;
 };
 struct Paint {
-  enum Kind { SOLID, LINEAR, RADIAL } kind = SOLID;
-  std::vector<GradientStop> stops;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // linear: from, to; radial: centre, (radius, unused)
-  Rgba at(float x, float y) const;
+    enum Kind { SOLID, LINEAR, RADIAL } kind = SOLID;
+    std::vector<GradientStop> stops;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // linear: from, to; radial: centre, (radius, unused)
+    Rgba at(float x, float y) const;
 };
 Paint solid(Rgba c);
 Paint linear(float x0, float y0, float x1, float y1, std::vector<GradientStop> stops);
@@ -40,8 +40,8 @@ enum class Blend { OVER, ADD };
 
 // A region given by its signed distance and a box that holds all of it.
 struct Shape {
-  float x0, y0, x1, y1;
-  std::function<float(float, float)> sdf;
+    float x0, y0, x1, y1;
+    std::function<float(float, float)> sdf;
 };
 Shape circle(float cx, float cy, float r);
 Shape ring(float cx, float cy, float r, float width);
@@ -74,28 +74,28 @@ void draw_transformed(Canvas& dst, const Canvas& src, float cx, float cy, float 
 
 // Text from the system's font through FreeType. Sizes in pixels (em).
 struct TextStyle {
-  float size = 16;
-  float embolden = 0;      // extra stroke weight in pixels
-  float outline = 0;       // dark rim around the letters
-  Rgba outline_colour{0, 0, 0, 1};
-  float spacing = 0;       // extra advance between letters
-  float stretch = 1;       // horizontal scale of the letters
+    float size = 16;
+    float embolden = 0;  // extra stroke weight in pixels
+    float outline = 0;   // dark rim around the letters
+    Rgba outline_colour{0, 0, 0, 1};
+    float spacing = 0;  // extra advance between letters
+    float stretch = 1;  // horizontal scale of the letters
 };
 bool text_available();
 float text_width(const std::string& text, const TextStyle& st);
 // Draws text with its left edge at x and its baseline at y.
-void draw_text(Canvas& c, const std::string& text, float x, float baseline, const TextStyle& st,
-               const Paint& p, Blend mode = Blend::OVER);
+void draw_text(Canvas& c, const std::string& text, float x, float baseline, const TextStyle& st, const Paint& p,
+               Blend mode = Blend::OVER);
 // Centred on (cx, cy) by its ink box.
-void draw_text_centred(Canvas& c, const std::string& text, float cx, float cy, const TextStyle& st,
-                       const Paint& p, Blend mode = Blend::OVER);
+void draw_text_centred(Canvas& c, const std::string& text, float cx, float cy, const TextStyle& st, const Paint& p,
+                       Blend mode = Blend::OVER);
 
 // A fixed-seed generator of our own, so that the art repeats exactly.
 struct ArtRandom {
-  uint32_t s;
-  uint32_t next();
-  float unit();                     // 0..1
-  float range(float lo, float hi);
+    uint32_t s;
+    uint32_t next();
+    float unit();  // 0..1
+    float range(float lo, float hi);
 };
 
 // PNG (8-bit RGBA) of the canvas: fully transparent pixels are stored as

@@ -12,7 +12,8 @@
 
 namespace {
 
-bool write_all(int fd, const unsigned char* p, size_t n) {
+bool write_all(int fd, const unsigned char* p, size_t n)
+{
     while (n > 0) {
         ssize_t w = ::write(fd, p, n);
         if (w < 0) {
@@ -28,7 +29,8 @@ bool write_all(int fd, const unsigned char* p, size_t n) {
 
 // Folder part of path ("." when it has none), for the temporary file and
 // the folder sync.
-std::string folder_of(const std::string& path) {
+std::string folder_of(const std::string& path)
+{
     size_t cut = path.find_last_of('/');
     if (cut == std::string::npos) return ".";
     if (cut == 0) return "/";
@@ -40,15 +42,15 @@ std::string folder_of(const std::string& path) {
 // A temporary file beside the target, renamed over it only once every byte
 // is on disk: a crash or a full disk leaves the old file as it was. The
 // rename also replaces a read-only target.
-int write_whole_file(const char* path, const void* data, int size) {
+int write_whole_file(const char* path, const void* data, int size)
+{
     if (path == nullptr || size < 0 || (size > 0 && data == nullptr)) return -1;
     const std::string target(path);
     if (target.empty()) return -1;
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target + ".tmp" + std::to_string(static_cast<long>(::getpid())) + "_" +
-               std::to_string(attempt);
+        temp = target + ".tmp" + std::to_string(static_cast<long>(::getpid())) + "_" + std::to_string(attempt);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return -1;
     }
@@ -70,7 +72,8 @@ int write_whole_file(const char* path, const void* data, int size) {
     return size;
 }
 
-int read_whole_file(const char* path, void* data, int max_size, bool* longer) {
+int read_whole_file(const char* path, void* data, int max_size, bool* longer)
+{
     if (longer) *longer = false;
     if (path == nullptr || max_size < 0) return -1;
     int fd = ::open(path, O_RDONLY | O_CLOEXEC);
@@ -103,7 +106,8 @@ int read_whole_file(const char* path, void* data, int max_size, bool* longer) {
     return got;
 }
 
-int file_size(const char* path) {
+int file_size(const char* path)
+{
     if (path == nullptr) return -1;
     struct stat st;
     if (::stat(path, &st) != 0 || S_ISDIR(st.st_mode)) return -1;

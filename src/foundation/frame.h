@@ -7,7 +7,7 @@
 // Frames of the current screen or game, with the remainders the animations
 // and the 30 FPS skip read.
 extern int frame_count;
-extern int frame_mod2;   // 1 on the frames 30 FPS does not draw
+extern int frame_mod2;  // 1 on the frames 30 FPS does not draw
 extern int frame_mod4;
 extern int frame_mod8;
 extern int frame_mod16;

@@ -10,8 +10,8 @@ extern int run_start_time;
 extern uint8_t restart_requested;
 
 extern int colour_white;
-extern int colour_purple;   // bar frames, edge of Japanese texts
-extern int colour_black;    // never assigned: black
+extern int colour_purple;  // bar frames, edge of Japanese texts
+extern int colour_black;   // never assigned: black
 
 // Pads found at start-up.
 extern int joypad_count;

@@ -34,13 +34,13 @@ constexpr int PLAY_COUNT_STYLES = 10;
 // One place on a board; the same 8 ints close a replay after its result tag.
 struct ScoreEntry {
     int32_t score;
-    int32_t styles;             // bits 0-3 player 1's StyleCode, 4-7 player 2's
-    int32_t difficulty_level;   // Difficulty * 256 + final PhaseLevel
-    int32_t lives_auto_bomb;    // lives, + 16 with auto bomb ON
+    int32_t styles;            // bits 0-3 player 1's StyleCode, 4-7 player 2's
+    int32_t difficulty_level;  // Difficulty * 256 + final PhaseLevel
+    int32_t lives_auto_bomb;   // lives, + 16 with auto bomb ON
     int32_t slowdown_percent;
     int32_t max_hits;
     int32_t max_multiplier;
-    int32_t stage_info;         // suffix << 16 | stage << 8 | ALTERBREAKs
+    int32_t stage_info;  // suffix << 16 | stage << 8 | ALTERBREAKs
 };
 constexpr int SCORE_ENTRY_INTS = 8;
 
@@ -56,7 +56,7 @@ struct HighScores {
     int32_t total_shoot_downs;
     int32_t total_gems;
     int32_t total_score_billions;
-    int32_t total_score_units;     // 0..999,999,999
+    int32_t total_score_units;                  // 0..999,999,999
     int32_t play_counts[PLAY_COUNT_STYLES][5];  // [style][difficulty]
     int32_t reserved_e8[6];
     int32_t max_alterbreak[5];

@@ -13,19 +13,22 @@ constexpr int GAME_BUTTON_BITS[BUTTON_COUNT] = {
     GAME_BIT_SHOT, GAME_BIT_SPECIAL, GAME_BIT_BOMB, GAME_BIT_FLIP, GAME_BIT_SLOW, GAME_BIT_PAUSE,
 };
 
-void poll_slot(int s) {
+void poll_slot(int s)
+{
     device_prev_state[s] = device_state[s];
     device_state[s] = map_pad_bits(ReadPadInput(device_source(s)), s);
 }
 
 }  // namespace
 
-int device_source(int slot) {
+int device_source(int slot)
+{
     if (slot < 0 || slot >= DEVICE_SLOTS) return 0;
     return settings.device_types[slot];
 }
 
-int map_pad_bits(int raw, int row) {
+int map_pad_bits(int raw, int row)
+{
     const ButtonMap& map = row < 1 ? settings.p1_buttons : settings.p2_buttons;
     int bits = raw & PAD_DIRECTIONS;
     for (int k = 0; k < BUTTON_COUNT; ++k)
@@ -35,7 +38,8 @@ int map_pad_bits(int raw, int row) {
 
 // Only the 10 slots that exist; the players' own slots always, so that a
 // keyboard-only player can pause and quit too.
-void poll_devices() {
+void poll_devices()
+{
     int pads = joypad_count < DEVICE_SLOTS ? joypad_count : DEVICE_SLOTS;
     for (int s = 0; s < pads; ++s) poll_slot(s);
     int p1 = settings.p1_device_slot;
@@ -44,14 +48,16 @@ void poll_devices() {
     if (p2 >= pads && p2 < DEVICE_SLOTS && p2 != p1) poll_slot(p2);
 }
 
-bool is_pressed(int mask, int slot, bool held) {
+bool is_pressed(int mask, int slot, bool held)
+{
     if (slot < 0 || slot >= DEVICE_STATE_SLOTS) return false;
     int cur = device_state[slot];
     int prev = device_prev_state[slot];
     return (cur & mask) != 0 && (held || (cur & prev) == 0);
 }
 
-void advance_frame_input() {
+void advance_frame_input()
+{
     if (replay_pos < REPLAY_CAPACITY) replay_pos += 1;
     if (!replay_playing) {
         int p1 = map_pad_bits(ReadPadInput(device_source(settings.p1_device_slot)), 0);
@@ -67,7 +73,8 @@ void advance_frame_input() {
     poll_devices();
 }
 
-int get_player_input(int player) {
+int get_player_input(int player)
+{
     int bits = 0;
     bool readable = replay_pos >= 0 && replay_pos < (replay_playing ? replay_length : REPLAY_CAPACITY);
     if (!replay_quit_frame() && readable) {
@@ -78,11 +85,10 @@ int get_player_input(int player) {
     return bits;
 }
 
-int read_menu_input() {
+int read_menu_input()
+{
     return map_pad_bits(ReadPadInput(settings.device_types[0]), 0) |
            map_pad_bits(ReadPadInput(settings.device_types[1]), 1);
 }
 
-int read_raw_menu_input() {
-    return ReadPadInput(settings.device_types[0]) | ReadPadInput(settings.device_types[1]);
-}
+int read_raw_menu_input() { return ReadPadInput(settings.device_types[0]) | ReadPadInput(settings.device_types[1]); }

@@ -28,35 +28,38 @@ bool in_stream(int pos) { return pos >= 0 && pos < stream_limit(); }
 
 }  // namespace
 
-void begin_replay_stream() {
+void begin_replay_stream()
+{
     replay_pos = 0;
     quit_frame = false;
     quit_input_pos = -1;
     if (!replay_playing) replay_length = 0;
 }
 
-void put_replay_int(int32_t value) {
+void put_replay_int(int32_t value)
+{
     if (replay_pos < 0 || replay_pos >= REPLAY_CAPACITY) return;
     replay_buffer[replay_pos] = value;
     replay_pos += 1;
     if (!replay_playing && replay_pos > replay_length) replay_length = replay_pos;
 }
 
-int32_t get_replay_int() {
+int32_t get_replay_int()
+{
     if (!in_stream(replay_pos)) return QUIT_TAG;
     return replay_buffer[replay_pos++];
 }
 
-int32_t peek_replay_int() {
+int32_t peek_replay_int()
+{
     if (!in_stream(replay_pos)) return QUIT_TAG;
     return replay_buffer[replay_pos];
 }
 
-bool replay_stream_full() {
-    return !replay_playing && replay_pos >= REPLAY_LAST_FRAME_POS;
-}
+bool replay_stream_full() { return !replay_playing && replay_pos >= REPLAY_LAST_FRAME_POS; }
 
-void close_replay_frames() {
+void close_replay_frames()
+{
     if (replay_playing || replay_pos < 0 || replay_pos >= REPLAY_CAPACITY) return;
     // A quit on the fade's last frame: its tag has already moved the position
     // past the frame, and stepping again would leave a stale int before the
@@ -66,7 +69,8 @@ void close_replay_frames() {
     if (replay_pos > replay_length) replay_length = replay_pos;
 }
 
-void mark_quit_frame() {
+void mark_quit_frame()
+{
     if (!replay_playing) {
         put_replay_int(QUIT_TAG);
         quit_input_pos = replay_pos;
@@ -76,7 +80,8 @@ void mark_quit_frame() {
     quit_frame = true;
 }
 
-bool replay_quit_reached() {
+bool replay_quit_reached()
+{
     if (!replay_playing || peek_replay_int() != QUIT_TAG) return false;
     quit_input_pos = replay_pos < REPLAY_CAPACITY ? replay_pos + 1 : REPLAY_CAPACITY;
     quit_frame = true;
@@ -85,11 +90,13 @@ bool replay_quit_reached() {
 
 bool replay_quit_frame() { return quit_frame && replay_pos == quit_input_pos; }
 
-void note_replay_step() {
+void note_replay_step()
+{
     if (replay_pos != quit_input_pos) quit_frame = false;
 }
 
-bool replay_file_name(int n, char* out, int out_size) {
+bool replay_file_name(int n, char* out, int out_size)
+{
     if (n < 1 || n > REPLAY_MAX_FILES || out == nullptr || out_size < 1) return false;
     int len = std::snprintf(out, static_cast<size_t>(out_size), "replay/vkrpy%03d.rpy", n);
     return len > 0 && len < out_size;
@@ -97,7 +104,8 @@ bool replay_file_name(int n, char* out, int out_size) {
 
 // A number is taken when any file of that name exists, so a save never
 // writes over a replay that merely cannot be read.
-int save_replay() {
+int save_replay()
+{
     if (replay_pos < 0 || replay_pos > REPLAY_CAPACITY) return -1;
     const int ints = replay_pos + REPLAY_TRAILING_PAD_INTS;
     const int size = ints * 4;
@@ -121,7 +129,8 @@ int save_replay() {
     return -1;
 }
 
-int load_replay_file(const char* path) {
+int load_replay_file(const char* path)
+{
     constexpr int max_bytes = REPLAY_CAPACITY * 4;
     int size = file_size(path);
     if (size < 0 || size > max_bytes) return -1;
@@ -133,16 +142,14 @@ int load_replay_file(const char* path) {
     return longer ? -1 : replay_length;
 }
 
-bool replay_is_listed() {
-    return replay_length > RGH_VERSION && replay_buffer[RGH_VERSION] == REPLAY_VERSION;
-}
+bool replay_is_listed() { return replay_length > RGH_VERSION && replay_buffer[RGH_VERSION] == REPLAY_VERSION; }
 
-ScoreEntry replay_summary() {
+ScoreEntry replay_summary()
+{
     int32_t ints[SCORE_ENTRY_INTS] = {};
     for (int i = 0; i < replay_length; ++i) {
         if (replay_buffer[i] != RESULT_TAG) continue;
-        for (int k = 0; k < SCORE_ENTRY_INTS && i + 1 + k < replay_length; ++k)
-            ints[k] = replay_buffer[i + 1 + k];
+        for (int k = 0; k < SCORE_ENTRY_INTS && i + 1 + k < replay_length; ++k) ints[k] = replay_buffer[i + 1 + k];
         break;
     }
     ScoreEntry e;

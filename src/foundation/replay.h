@@ -6,16 +6,16 @@
 
 #include "foundation/high_scores.h"
 
-constexpr int REPLAY_CAPACITY = 131072;  // ints
-constexpr int32_t REPLAY_MAGIC = 0x524B56FF;   // bytes FF 56 4B 52
-constexpr int32_t QUIT_TAG = 0x54495551;       // bytes "QUIT"
-constexpr int32_t RESULT_TAG = 0x50455254;     // bytes "TREP"
+constexpr int REPLAY_CAPACITY = 131072;       // ints
+constexpr int32_t REPLAY_MAGIC = 0x524B56FF;  // bytes FF 56 4B 52
+constexpr int32_t QUIT_TAG = 0x54495551;      // bytes "QUIT"
+constexpr int32_t RESULT_TAG = 0x50455254;    // bytes "TREP"
 constexpr int REPLAY_VERSION = 11;
 constexpr int32_t REPLAY_STAGE_MARKER = 0x00504552;  // + (stage << 24)
 
 constexpr int REPLAY_GAME_HEADER_INTS = 33;
 constexpr int REPLAY_STAGE_HEADER_INTS = 65;
-constexpr int REPLAY_SNAPSHOT_INTS = 31;       // actor fields 1..31
+constexpr int REPLAY_SNAPSHOT_INTS = 31;  // actor fields 1..31
 // Int 98 stays unwritten: the frame counter steps before each word is stored.
 constexpr int REPLAY_FIRST_FRAME_POS = 99;
 // Ints a save writes after the stream (whatever the buffer holds there).
@@ -38,7 +38,7 @@ enum ReplayGameField : int {
     RGH_STARTING_LIVES = 6,
     RGH_AUTO_BOMB = 7,
     RGH_VERSION = 8,
-    RGH_RESERVED = 9,   // 24 zeros up to int 32
+    RGH_RESERVED = 9,  // 24 zeros up to int 32
 };
 
 // Stage header, int by int from its start.
@@ -46,13 +46,13 @@ enum ReplayStageField : int {
     RSH_MARKER = 0,
     RSH_SEED = 1,
     RSH_PHASE_LEVEL = 2,
-    RSH_P1_SNAPSHOT = 3,    // 31 ints
-    RSH_P2_SNAPSHOT = 34,   // 31 ints
+    RSH_P1_SNAPSHOT = 3,   // 31 ints
+    RSH_P2_SNAPSHOT = 34,  // 31 ints
 };
 
-constexpr int32_t replay_stage_marker(int stage) {
-    return static_cast<int32_t>(static_cast<uint32_t>(REPLAY_STAGE_MARKER) +
-                                (static_cast<uint32_t>(stage) << 24));
+constexpr int32_t replay_stage_marker(int stage)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(REPLAY_STAGE_MARKER) + (static_cast<uint32_t>(stage) << 24));
 }
 
 extern int32_t replay_buffer[REPLAY_CAPACITY];

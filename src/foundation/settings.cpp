@@ -18,20 +18,23 @@ int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
 // The rows are edited by index; memcpy keeps that within the record.
-int get_config_value(int e) {
+int get_config_value(int e)
+{
     if (e < 0 || e >= CONFIG_VALUE_COUNT) return 0;
     int32_t v;
     std::memcpy(&v, reinterpret_cast<const unsigned char*>(&settings) + CONFIG_OFFSET + 4 * e, 4);
     return v;
 }
 
-void set_config_value(int e, int value) {
+void set_config_value(int e, int value)
+{
     if (e < 0 || e >= CONFIG_VALUE_COUNT) return;
     int32_t v = value;
     std::memcpy(reinterpret_cast<unsigned char*>(&settings) + CONFIG_OFFSET + 4 * e, &v, 4);
 }
 
-void reset_settings() {
+void reset_settings()
+{
     settings.device_types[0] = 0x1001;
     settings.device_types[1] = 2;
     settings.device_types[2] = 3;
@@ -60,7 +63,8 @@ void reset_settings() {
 
 // The file is trusted only by its version: fields that index tables or
 // count things are put back in range. Fields only compared stay as read.
-void correct_settings() {
+void correct_settings()
+{
     if (settings.p1_device_slot < 0 || settings.p1_device_slot >= DEVICE_SLOTS) settings.p1_device_slot = 0;
     if (settings.p2_device_slot < 0 || settings.p2_device_slot >= DEVICE_SLOTS) settings.p2_device_slot = 1;
     if (settings.difficulty < 0 || settings.difficulty > 3) settings.difficulty = 1;
@@ -70,17 +74,15 @@ void correct_settings() {
     settings.se_volume = clamp(settings.se_volume, 0, 100);
 }
 
-int save_settings() {
-    return write_whole_file(SETTINGS_FILE, &settings, static_cast<int>(sizeof(Settings)));
-}
+int save_settings() { return write_whole_file(SETTINGS_FILE, &settings, static_cast<int>(sizeof(Settings))); }
 
-int load_settings() {
+int load_settings()
+{
     int got = read_whole_file(SETTINGS_FILE, &settings, static_cast<int>(sizeof(Settings)));
     if (got >= 0) {
         if (settings.version != SETTINGS_VERSION) reset_settings();
     } else {
-        int answer = MessageBoxA(0, "ふるすくりーんできどーしまスカ？", "画面望度選択",
-                                 MB_YESNOCANCEL | MB_TOPMOST);
+        int answer = MessageBoxA(0, "ふるすくりーんできどーしまスカ？", "画面望度選択", MB_YESNOCANCEL | MB_TOPMOST);
         if (answer == IDCANCEL) return -1;
         settings = Settings{};
         reset_settings();

@@ -8,11 +8,11 @@ constexpr const char* SETTINGS_FILE = "vkconfig.cfg";
 constexpr int SETTINGS_VERSION = 11;
 constexpr int DEVICE_SLOTS = 10;
 
-enum ScreenMode : int { SCREEN_FULL = 0, SCREEN_WINDOW = 1 };        // window when > 0
+enum ScreenMode : int { SCREEN_FULL = 0, SCREEN_WINDOW = 1 };  // window when > 0
 enum FrameRate : int { FRAME_RATE_60 = 0, FRAME_RATE_30 = 1 };
 enum FrameControl : int { FRAME_VSYNC = 0, FRAME_TIMER = 1, FRAME_NONWAIT = 2 };
-enum ColourMode : int { COLOUR_32 = 0, COLOUR_16 = 1 };             // 16-bit when >= 1
-enum Switch : int { SWITCH_ON = 0, SWITCH_OFF = 1 };                // OFF when >= 1
+enum ColourMode : int { COLOUR_32 = 0, COLOUR_16 = 1 };  // 16-bit when >= 1
+enum Switch : int { SWITCH_ON = 0, SWITCH_OFF = 1 };     // OFF when >= 1
 
 // Index of each mask in a ButtonMap, in game-bit order.
 enum ButtonIndex : int {
@@ -41,21 +41,21 @@ struct Settings {
     int32_t reserved_40;
     ButtonMap p1_buttons;
     ButtonMap p2_buttons;
-    int32_t p1_device_slot;              // index into device_types
+    int32_t p1_device_slot;  // index into device_types
     int32_t p2_device_slot;
     int32_t reserved_7c;
     int32_t reserved_80;
-    int32_t difficulty;                  // 0..3
+    int32_t difficulty;  // 0..3
     // The eleven configuration rows, in row order (row e at 0x88 + 4e).
-    int32_t default_lives;               // 1..5
-    int32_t auto_bomb;                   // Switch
-    int32_t window_mode;                 // ScreenMode
-    int32_t frame_rate;                  // FrameRate
-    int32_t frame_control;               // FrameControl
-    int32_t colour_mode;                 // ColourMode
-    int32_t play_sound;                  // Switch
-    int32_t bgm_volume;                  // 0..100
-    int32_t se_volume;                   // 0..100
+    int32_t default_lives;  // 1..5
+    int32_t auto_bomb;      // Switch
+    int32_t window_mode;    // ScreenMode
+    int32_t frame_rate;     // FrameRate
+    int32_t frame_control;  // FrameControl
+    int32_t colour_mode;    // ColourMode
+    int32_t play_sound;     // Switch
+    int32_t bgm_volume;     // 0..100
+    int32_t se_volume;      // 0..100
     int32_t key_assign_value;
     int32_t exit_value;
     int32_t reserved_b4;

@@ -24,7 +24,7 @@ constexpr int STYLE_CHOICES = 6;
 constexpr int ENTRY_DELAY = 10;
 constexpr int PORTRAIT_HALF_WIDTH = 96;
 constexpr int PANEL_SPACING = 368;
-constexpr int RING_CURSOR_ANGLE = 272;   // just left of the bottom of the ellipse
+constexpr int RING_CURSOR_ANGLE = 272;  // just left of the bottom of the ellipse
 constexpr int RING_STEP = 171;
 
 struct DeviceWord {
@@ -89,12 +89,8 @@ void choose_character(int p, const DeviceWord& w, int& half_width, bool accepts)
 void draw_style_sprites(int k, int x, int y)
 {
     switch (k) {
-    case STYLE_RUBY:
-        DrawRotaGraph(x, y, 1.0, 0, graph_of(2049), 1, 0);
-        break;
-    case STYLE_DIAMOND:
-        DrawRotaGraph(x, y, 1.0, 0, graph_of(2071 + (frame_count / 10) % 4), 1, 0);
-        break;
+    case STYLE_RUBY: DrawRotaGraph(x, y, 1.0, 0, graph_of(2049), 1, 0); break;
+    case STYLE_DIAMOND: DrawRotaGraph(x, y, 1.0, 0, graph_of(2071 + (frame_count / 10) % 4), 1, 0); break;
     case STYLE_SAPPHIRE: {
         DrawGraph(x - 8, y - 8, graph_of(2060), 1);
         DrawGraph(x, y, graph_of(2060), 1);
@@ -105,18 +101,13 @@ void draw_style_sprites(int k, int x, int y)
         DrawGraph(x - 28, y - 96, graph_of(f), 1);
         break;
     }
-    case STYLE_EMERALD:
-        DrawRotaGraph(x, y, 1.0, 0, graph_of(2065 + (frame_count / 10) % 4), 1, 0);
-        break;
-    case STYLE_JET:
-        DrawRotaGraph(x, y, 1.0, 0, graph_of(2079 + anim_frame(frame_count, 10)), 1, 0);
-        break;
+    case STYLE_EMERALD: DrawRotaGraph(x, y, 1.0, 0, graph_of(2065 + (frame_count / 10) % 4), 1, 0); break;
+    case STYLE_JET: DrawRotaGraph(x, y, 1.0, 0, graph_of(2079 + anim_frame(frame_count, 10)), 1, 0); break;
     case STYLE_PEARL:
         DrawRotaGraph(x - 32, y, 1.0, 0, graph_of(2089), 1, 0);
         DrawRotaGraph(x + 32, y, 1.0, 0, graph_of(2086), 1, 0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -136,7 +127,8 @@ void draw_style_ring(int cursor)
         int b = 15;
         if (k == cursor) {
             SetBlendMode(BLEND_ALPHA, 128);
-            DrawRotaGraph(x, y, static_cast<double>(0.4f), angle_to_radians(2.0 * frame_count), graph_of(IMG_EMBLEM), 1, 0);
+            DrawRotaGraph(x, y, static_cast<double>(0.4f), angle_to_radians(2.0 * frame_count), graph_of(IMG_EMBLEM), 1,
+                          0);
             b = y / 2 + 55;
         }
         SetDrawBrightness(b, b, b);

@@ -8,16 +8,16 @@
 constexpr int REPLAY_PAGE_ENTRIES = 24;
 
 struct ReplayListEntry {
-  int number;          // 1..999
-  ScoreEntry summary;  // after the file's first result tag; zeros without one
+    int number;          // 1..999
+    ScoreEntry summary;  // after the file's first result tag; zeros without one
 };
 
 struct ReplayPage {
-  int page_start;  // first number the scan looks at
-  int last_listed;
-  int entries;
-  int error_files;  // files met on this page that cannot be played back
-  ReplayListEntry entry[REPLAY_PAGE_ENTRIES];
+    int page_start;  // first number the scan looks at
+    int last_listed;
+    int entries;
+    int error_files;  // files met on this page that cannot be played back
+    ReplayListEntry entry[REPLAY_PAGE_ENTRIES];
 };
 
 // Lists up to 24 playable files from page_start on. Returns false when it

@@ -2,15 +2,15 @@
 #pragma once
 
 enum TitleItem : int {
-  TITLE_NEW_GAME = 0,
-  TITLE_CONTINUE = 1,      // drawn, the cursor passes over it
-  TITLE_PRACTICE = 2,      // drawn, passed over
-  TITLE_MISSION_MODE = 3,  // drawn, passed over
-  TITLE_RESULT = 4,
-  TITLE_REPLAY = 5,
-  TITLE_CONFIG = 6,
-  TITLE_QUIT_GAME = 7,
-  TITLE_WINDOW_CLOSED = 8,
+    TITLE_NEW_GAME = 0,
+    TITLE_CONTINUE = 1,      // drawn, the cursor passes over it
+    TITLE_PRACTICE = 2,      // drawn, passed over
+    TITLE_MISSION_MODE = 3,  // drawn, passed over
+    TITLE_RESULT = 4,
+    TITLE_REPLAY = 5,
+    TITLE_CONFIG = 6,
+    TITLE_QUIT_GAME = 7,
+    TITLE_WINDOW_CLOSED = 8,
 };
 
 constexpr int TITLE_ITEM_COUNT = 8;

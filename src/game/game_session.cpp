@@ -21,10 +21,8 @@ bool setup_players()
         const int slot = player_slots[p];
         if (slot < 0 || slot >= ACTOR_SLOTS) continue;
         const int character = actors.f[A_CHARACTER][slot];
-        if (character == CHARACTER_KALIX)
-            ok = run_style_select(p);
-        else if (character == CHARACTER_AMORVINE)
-            actors.f[A_STYLE][slot] = STYLE_AMORVINE;
+        if (character == CHARACTER_KALIX) ok = run_style_select(p);
+        else if (character == CHARACTER_AMORVINE) actors.f[A_STYLE][slot] = STYLE_AMORVINE;
         if (character > 0 && ok) {
             const int style = actors.f[A_STYLE][slot];
             const int d = game_difficulty;

@@ -32,8 +32,8 @@ int headless_clock();
 // A script, when set, is asked for the raw word of (source) at each read and
 // overrides the fixed words.
 void headless_set_joypad_count(int n);
-void headless_set_pad(int pad, int bits);          // pad 1..n
-void headless_set_keys(int bits);                  // what the keyboard adds to source | 0x1000
+void headless_set_pad(int pad, int bits);  // pad 1..n
+void headless_set_keys(int bits);          // what the keyboard adds to source | 0x1000
 void headless_set_input_script(std::function<int(int source)> script);
 
 // Window: make the next PumpWindowMessages report a closed window.
@@ -43,7 +43,10 @@ void headless_fail_start_up(bool fail);
 // Answer the next message boxes with this id (IDOK / IDYES / IDNO / IDCANCEL);
 // 0 = the safe answer. Every box shown is recorded.
 void headless_set_message_box_answer(int answer);
-struct HeadlessMessageBox { std::string text, caption; int flags; };
+struct HeadlessMessageBox {
+    std::string text, caption;
+    int flags;
+};
 const std::vector<HeadlessMessageBox>& headless_message_boxes();
 // RelaunchProgram records the request instead of starting anything.
 int headless_relaunch_count();
@@ -67,4 +70,4 @@ void headless_mix(int16_t* out, int frames);
 // it per frame); the raw generator and its state, for tests of the generator.
 int headless_random_draw_count();
 uint32_t headless_random_next_raw();
-int headless_random_state(uint32_t words[624]);   // returns the read index
+int headless_random_state(uint32_t words[624]);  // returns the read index

@@ -12,8 +12,8 @@ constexpr int MAX_IMAGE_SIDE = 16384;
 constexpr int64_t MAX_IMAGE_PIXELS = int64_t(1) << 24;
 
 struct DecodedImage {
-  int w = 0, h = 0;
-  std::vector<uint32_t> pixels;  // straight (not premultiplied) 0xAARRGGBB, rows top down
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;  // straight (not premultiplied) 0xAARRGGBB, rows top down
 };
 
 // Picks the decoder by the data's signature. False on unknown, broken or

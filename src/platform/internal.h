@@ -20,25 +20,28 @@ std::vector<std::string>& call_log_entries();
 // log_op("Name", args...) records "Name(a,b,...)" when the log is on.
 inline void append_log_arg(std::string& s, int v) { s += std::to_string(v); }
 inline void append_log_arg(std::string& s, size_t v) { s += std::to_string(v); }
-inline void append_log_arg(std::string& s, double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.6g", v);
-  s += b;
+inline void append_log_arg(std::string& s, double v)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    s += b;
 }
-inline void append_log_arg(std::string& s, const char* v) {
-  s += '"';
-  if (v) s += v;
-  s += '"';
+inline void append_log_arg(std::string& s, const char* v)
+{
+    s += '"';
+    if (v) s += v;
+    s += '"';
 }
 template <class... A>
-void log_op(const char* name, A... args) {
-  if (!call_log_on()) return;
-  std::string s = name;
-  s += '(';
-  bool first = true;
-  ((s += first ? "" : ",", first = false, append_log_arg(s, args)), ...);
-  s += ')';
-  call_log_push(std::move(s));
+void log_op(const char* name, A... args)
+{
+    if (!call_log_on()) return;
+    std::string s = name;
+    s += '(';
+    bool first = true;
+    ((s += first ? "" : ",", first = false, append_log_arg(s, args)), ...);
+    s += ')';
+    call_log_push(std::move(s));
 }
 
 // ---- Compositor (shared by both backends) ----
@@ -53,16 +56,16 @@ void set_dither(bool on);
 void set_no_raster(bool on);
 bool no_raster();
 void free_all_graphs();
-void init_default_font();     // loads the Japanese font once; silent if missing
+void init_default_font();  // loads the Japanese font once; silent if missing
 void free_default_font();
 // For the backends' own windows: utf8 set in the default font at `size`
 // pixels, plain, as a w x h coverage picture (0..255) whose top-left lies at
 // (x0, y0) from the line's top-left; `advance` is the line's width. False
 // only when there is no font (text without visible glyphs gives w = h = 0).
 struct TextCoverage {
-  int x0 = 0, y0 = 0, w = 0, h = 0;
-  int advance = 0;
-  std::vector<uint8_t> cov;
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    int advance = 0;
+    std::vector<uint8_t> cov;
 };
 bool render_default_font(const char* utf8, int size, TextCoverage* out);
 // Ascender to descender at `size` pixels; 0 without a font.
@@ -84,11 +87,11 @@ void set_audio_available(bool available);
 // ---- Machine state shared by both backends (system_common.cpp) ----
 // What the set-up calls asked for; the SDL backend applies it to the window.
 struct SystemState {
-  bool windowed = false;       // ChangeWindowMode(1); full screen otherwise
-  int depth = 32;
-  bool vsync = false;
-  bool cursor_shown = true;
-  std::string caption;
+    bool windowed = false;  // ChangeWindowMode(1); full screen otherwise
+    int depth = 32;
+    bool vsync = false;
+    bool cursor_shown = true;
+    std::string caption;
 };
 SystemState& system_state();
 void reset_system_state();
@@ -96,14 +99,15 @@ void reset_system_state();
 // `units` per second. Returns the count-th tick strictly after t.
 int64_t tick_after(int64_t t, int count, int64_t units);
 // Wrap-safe difference of two GetTimeMs readings.
-inline int32_t clock_diff(int32_t later, int32_t earlier) {
-  return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+inline int32_t clock_diff(int32_t later, int32_t earlier)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
 }
 // Pad words: source n = pad n (1-based), 0x1000 adds the keyboard.
 int combine_pad_input(int source, int pad_count, int (*pad_bits)(int pad), int (*key_bits)());
 
 // ---- Chance ----
-void reset_random();   // back to the unseeded generator, draw count 0
+void reset_random();  // back to the unseeded generator, draw count 0
 
 }  // namespace platform
 
@@ -112,14 +116,14 @@ namespace platform {
 // ---- Pictures (graphs.cpp for the compositor) ----
 // What a draw needs of one picture. Pixels are premultiplied 0xAARRGGBB.
 struct GraphView {
-  const uint32_t* pixels;  // top-left of the picture inside its sheet
-  int stride;              // sheet pixels per row
-  int w, h;
-  // Per row, the first and one-past-last column that is not fully
-  // transparent (2 entries a row); null when every column may be drawn.
-  const int16_t* row_spans;
-  // The box outside which every pixel is fully transparent.
-  int box_x0, box_y0, box_x1, box_y1;
+    const uint32_t* pixels;  // top-left of the picture inside its sheet
+    int stride;              // sheet pixels per row
+    int w, h;
+    // Per row, the first and one-past-last column that is not fully
+    // transparent (2 entries a row); null when every column may be drawn.
+    const int16_t* row_spans;
+    // The box outside which every pixel is fully transparent.
+    int box_x0, box_y0, box_x1, box_y1;
 };
 // False for 0, -1 and every handle that does not draw. With trans 0 the
 // transparent colour comes out opaque, as it was in the file.

@@ -84,8 +84,14 @@ void update_stage1()
     switch (phase) {
     case 1: gravity_sign = 1; break;
     case 2: background_view_y += 1; break;
-    case 3: gravity_sign = -1; background_view_y -= 5; break;
-    case 4: gravity_sign = 1; background_view_y += 4; break;
+    case 3:
+        gravity_sign = -1;
+        background_view_y -= 5;
+        break;
+    case 4:
+        gravity_sign = 1;
+        background_view_y += 4;
+        break;
     case 5: background_view_y -= 1; break;
     default: break;
     }
@@ -104,8 +110,14 @@ void update_stage2()
     }
     if (stage_timer >= 0) return;
     switch (phase) {
-    case 1: gravity_sign = 1; background_view_y += 3; break;
-    case 2: run_explosion_event(); background_view_y -= 2; break;
+    case 1:
+        gravity_sign = 1;
+        background_view_y += 3;
+        break;
+    case 2:
+        run_explosion_event();
+        background_view_y -= 2;
+        break;
     case 3:
     case 4: background_view_y += 1; break;
     case 5: background_view_y -= 1; break;
@@ -129,10 +141,8 @@ void set_slow_tint()
 
 void draw_stage1(int sx, int sy, int py)
 {
-    if (time_stop >= 1)
-        draw_time_stop_sky();
-    else
-        DrawRectangle(0, 0, 640, 480, MakeNativeColor(32, 0, 63), 1);
+    if (time_stop >= 1) draw_time_stop_sky();
+    else DrawRectangle(0, 0, 640, 480, MakeNativeColor(32, 0, 63), 1);
     const int64_t bx = int64_t{sx} + background_scroll;
     int64_t by = int64_t{sy} + background_view_y + py / 24;
     if (phase == 5) set_blend(BLEND_ALPHA, static_cast<int>(std::max<int64_t>(0, -155 - 2 * int64_t{stage_timer})));
@@ -144,8 +154,7 @@ void draw_stage1(int sx, int sy, int py)
 
     const int64_t ty = -by;
     for (int64_t x = ((256 - bx) % 128) - 128; x < 640; x += 128) {
-        if (ty >= 640)
-            DrawGraph(static_cast<int>(x), clamp_to_int(ty - 800), graph_of(IMG_BACKDROP_HIGH_COLUMNS), 1);
+        if (ty >= 640) DrawGraph(static_cast<int>(x), clamp_to_int(ty - 800), graph_of(IMG_BACKDROP_HIGH_COLUMNS), 1);
         else if (phase >= 1 && phase <= 3)
             DrawGraph(static_cast<int>(x), clamp_to_int(ty + 32), graph_of(IMG_BACKDROP_COLUMNS), 1);
     }
@@ -160,8 +169,8 @@ void draw_stage1(int sx, int sy, int py)
         const int f = background_frame / 20;
         const int flicker = GetRandomUpTo(32);
         set_blend(BLEND_ALPHA, 127 + flicker);
-        DrawExtendGraph(600 - f, clamp_to_int(544 - by), 880 - f, clamp_to_int(688 - by),
-                        graph_of(IMG_BACKDROP_DISC), 1);
+        DrawExtendGraph(600 - f, clamp_to_int(544 - by), 880 - f, clamp_to_int(688 - by), graph_of(IMG_BACKDROP_DISC),
+                        1);
         set_blend(BLEND_NONE, 255);
     }
     SetDrawBrightness(255, 255, 255);
@@ -203,8 +212,8 @@ void draw_stage2(int sx, int sy, int py)
 
 }  // namespace
 
-int spawn_background_particle(int x, int y, int angle, int speed, int image, int frames, int scale,
-                              int scale_step, int spin, int blend)
+int spawn_background_particle(int x, int y, int angle, int speed, int image, int frames, int scale, int scale_step,
+                              int spin, int blend)
 {
     const int slot = alloc_backdrop();
     if (slot < 0) return -1;

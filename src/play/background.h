@@ -11,7 +11,7 @@ constexpr int IMG_BACKDROP_NEAR_COLUMNS = IMG_BACKDROP_FIRST + 1;  // 128 x 256
 constexpr int IMG_BACKDROP_DISC = IMG_BACKDROP_FIRST + 2;          // 200 x 200
 constexpr int IMG_BACKDROP_HIGH_COLUMNS = IMG_BACKDROP_FIRST + 3;  // 128 x 256
 constexpr int IMG_BACKDROP_FLOOR = IMG_BACKDROP_FIRST + 4;         // 256 x 320
-constexpr int IMG_LIGHT_STREAK_FIRST = 2185;                      // 4 streaks, 128 x 64
+constexpr int IMG_LIGHT_STREAK_FIRST = 2185;                       // 4 streaks, 128 x 64
 
 // Once per play frame, before the timeline, drawn frame or not (an undrawn
 // frame runs only the shake, scroll, intro motion and particle spawns).
@@ -19,6 +19,6 @@ void draw_background(int stage_no);
 
 // A BackdropPool particle moved and drawn by draw_background; scale in
 // hundredths, spin in 1024 steps a turn. The slot, or -1 when the pool is full.
-int spawn_background_particle(int x, int y, int angle, int speed, int image, int frames, int scale,
-                              int scale_step, int spin, int blend);
+int spawn_background_particle(int x, int y, int angle, int speed, int image, int frames, int scale, int scale_step,
+                              int spin, int blend);
 void update_background_particle(int slot);

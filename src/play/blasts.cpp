@@ -103,8 +103,7 @@ void update_bomb_blast(int slot)
         bullets_to_gems(x, y, -1, kind == BLAST_PHASE_CLEAR ? IMG_CLEAR_GEM : IMG_BLAST_GEM, owner);
         free_actor(slot);
         return;
-    default:
-        break;
+    default: break;
     }
 
     if (!is_undrawn_frame()) {

@@ -3,11 +3,11 @@
 #pragma once
 
 enum BlastKind : int {
-    BLAST_BOMB = 0,           // bullets inside the growing circle, 74 frames, ring
-    BLAST_PHASE_CLEAR = 1,    // every bullet at once, no target, first frame only
-    BLAST_ALTERBREAK = 2,     // every bullet at once, gems home on the owner
-    BLAST_AUTO_COUNTER = 3,   // as a bomb, but bad gems
-    BLAST_RING = 99,          // only the ring (and the lasers); any other kind too
+    BLAST_BOMB = 0,          // bullets inside the growing circle, 74 frames, ring
+    BLAST_PHASE_CLEAR = 1,   // every bullet at once, no target, first frame only
+    BLAST_ALTERBREAK = 2,    // every bullet at once, gems home on the owner
+    BLAST_AUTO_COUNTER = 3,  // as a bomb, but bad gems
+    BLAST_RING = 99,         // only the ring (and the lasers); any other kind too
 };
 
 constexpr int BLAST_FRAMES = 74;

@@ -91,9 +91,9 @@ constexpr int AMORVINE_REACH_SQ = 262144;  // 512 pixels
 // One frame of one attack, as the kinds see it.
 struct Attack {
     int slot;
-    int t;        // age before this frame
-    int f;        // 1 faces left
-    int a;        // figure opacity
+    int t;  // age before this frame
+    int f;  // 1 faces left
+    int a;  // figure opacity
     int owner;
     bool counter;
     bool drawn;
@@ -231,8 +231,7 @@ void release_sapphire(const Attack& k)
     const int m = n / 3;
     const bool after_break = phase_extended();
     const int cap = after_break ? RELEASE_GAUGE_CAP_AFTER_BREAK : RELEASE_GAUGE_CAP;
-    if (m > cap && paid)
-        bonus_pool = clamp_to_int(int64_t{bonus_pool} + 800 + int64_t{m - cap} * phase_level * 10);
+    if (m > cap && paid) bonus_pool = clamp_to_int(int64_t{bonus_pool} + 800 + int64_t{m - cap} * phase_level * 10);
     a[A_BOMB_GAUGE][k.owner] = std::min(m, cap);
 }
 

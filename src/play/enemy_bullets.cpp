@@ -77,10 +77,22 @@ bool motion_step(int s, int kind, int a)
         const int y = b[B_Y][s];
         bool matched = false;
         // A later edge overrides an earlier one.
-        if (x < 0) { angle = 0; matched = true; }
-        if (x > 640) { angle = 512; matched = true; }
-        if (y < 0) { angle = 256; matched = true; }
-        if (y > 480) { angle = 768; matched = true; }
+        if (x < 0) {
+            angle = 0;
+            matched = true;
+        }
+        if (x > 640) {
+            angle = 512;
+            matched = true;
+        }
+        if (y < 0) {
+            angle = 256;
+            matched = true;
+        }
+        if (y > 480) {
+            angle = 768;
+            matched = true;
+        }
         return matched;
     }
     case MOTION_SPIRAL_CW:
@@ -105,8 +117,7 @@ bool motion_step(int s, int kind, int a)
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

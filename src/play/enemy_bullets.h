@@ -3,10 +3,10 @@
 // bullets, and hit_player, the one way an enemy weapon hits a player.
 #pragma once
 
-constexpr int BULLET_HIT_RADIUS = 64;      // squared
+constexpr int BULLET_HIT_RADIUS = 64;  // squared
 constexpr int BULLET_LIFETIME = 3000;
-constexpr int BULLET_NO_GRAZE = 0x100;     // flags bit
-constexpr int BULLET_MOTION_MASK = 0xFF;   // flags low byte
+constexpr int BULLET_NO_GRAZE = 0x100;    // flags bit
+constexpr int BULLET_MOTION_MASK = 0xFF;  // flags low byte
 constexpr int BULLET_NO_GRAZE_COOLDOWN = 1000;
 constexpr int BULLET_GRAZE_COOLDOWN = 240;
 constexpr int BULLET_GRAZE_RADIUS_SQ = 4000;

@@ -13,7 +13,7 @@ namespace {
 constexpr int FIRST_DRAWN_KIND = 2;
 constexpr int LAST_DRAWN_KIND = 56;
 
-} // namespace
+}  // namespace
 
 void draw_enemy(int slot)
 {

@@ -16,9 +16,9 @@ namespace {
 // Wave angles come in fractions of a turn: a step of 128 a turn is 8 of the
 // game's 1024, and so on. Products with powers of two are exact, so these
 // match a x pi / 64 etc. bit for bit.
-constexpr double STEPS_64 = 16.0;    // pi / 32
-constexpr double STEPS_128 = 8.0;    // pi / 64
-constexpr double STEPS_256 = 4.0;    // pi / 128
+constexpr double STEPS_64 = 16.0;         // pi / 32
+constexpr double STEPS_128 = 8.0;         // pi / 64
+constexpr double STEPS_256 = 4.0;         // pi / 128
 constexpr double STEPS_192 = 16.0 / 3.0;  // pi / 96
 
 // Scales of n tenths or hundredths, formed as the single-precision product.
@@ -152,21 +152,27 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
     const double tilt = static_cast<double>(vx) * STEPS_128;
 
     switch (kind) {
-    case 2: case 3: case 4: case 5:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
         y += polar_y(static_cast<double>(age) * STEPS_64, 16) + 16;
         pumpkin(x, y, vx, age);
         break;
-    case 43: case 44: case 47: case 48:
-        pumpkin(x, y, vx, age);
-        break;
-    case 18: case 19: {
+    case 43:
+    case 44:
+    case 47:
+    case 48: pumpkin(x, y, vx, age); break;
+    case 18:
+    case 19: {
         y += polar_y(static_cast<double>(age) * STEPS_64, 16) + 16;
         const double t = static_cast<double>(vx / 64 + 1) * 512.0;
         rota(x, y, 1.0, t, 2096 + (age / 8) % 8);
         rota(x, y + 32 - polar_x(age8, 16), 1.0, t, 2104);
         break;
     }
-    case 6: case 35:
+    case 6:
+    case 35:
         satellite_ring(x, y, age, 2108);
         y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, 2105 + pingpong);
@@ -179,9 +185,8 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         rota(x, y, 1.0, tilt, 2109 + pingpong);
         break;
     }
-    case 8: case 17:
-        rota(x, y, 1.0, age8, 2113);
-        break;
+    case 8:
+    case 17: rota(x, y, 1.0, age8, 2113); break;
     case 10:
         y += polar_y(age8, 16);
         plain(x - 60, y - 48, 2117);
@@ -193,9 +198,7 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         plain(x - 40, y - 32, 2114 + (age / 4) % 2);
         plain(x - 40, y - 48, 2116);
         break;
-    case 12:
-        draw_missile(slot, x, y, age);
-        break;
+    case 12: draw_missile(slot, x, y, age); break;
     case 13:
         y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
@@ -244,8 +247,7 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         set_blend(BLEND_NONE, 255);
         rota(x, y, 1.0, v * STEPS_128, 2138);
         const double a = v + 192;
-        rota(x + polar_x(a * STEPS_256, 80), y + polar_y(a * STEPS_256, 80), 1.0, v * STEPS_256,
-             2143 + pingpong);
+        rota(x + polar_x(a * STEPS_256, 80), y + polar_y(a * STEPS_256, 80), 1.0, v * STEPS_256, 2143 + pingpong);
         break;
     }
     case 24: {
@@ -297,7 +299,8 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         rota(x + dx, y - dy, 1.0, 0, 2147);
         break;
     }
-    case 30: case 33:
+    case 30:
+    case 33:
         y += polar_y(age8, 16);
         draw_rossa(x, y, vx, vy, age);
         break;
@@ -327,15 +330,10 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, 2163);
         break;
-    case 37:
-        draw_beamer(x, y, vx, age, 2164, -16);
-        break;
-    case 38:
-        draw_beamer(x, y, vx, age, 2170, 16);
-        break;
-    case 39: case 45:
-        plain(x - 48, y - 48, 2176);
-        break;
+    case 37: draw_beamer(x, y, vx, age, 2164, -16); break;
+    case 38: draw_beamer(x, y, vx, age, 2170, 16); break;
+    case 39:
+    case 45: plain(x - 48, y - 48, 2176); break;
     case 40:
         satellite_ring(x, y, age, 2136);
         y += polar_y(age8, 16);
@@ -345,12 +343,8 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, 2178 + (age / 8) % 4);
         break;
-    case 42:
-        rota(x, y, 1.0, age8, 2182);
-        break;
-    case 46:
-        plain(x - 64, y - 64, 2183);
-        break;
+    case 42: rota(x, y, 1.0, age8, 2182); break;
+    case 46: plain(x - 64, y - 64, 2183); break;
     case 49: {
         y += polar_y(age8, 16);
         if (age <= 120) break;
@@ -364,21 +358,14 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         rota(x, y, 1.0, a, 2136);
         break;
     }
-    case 53:
-        draw_train_of_segments(x, y, age);
-        break;
+    case 53: draw_train_of_segments(x, y, age); break;
     case 54: {
         const double t = std::max(magnitude(vx) - 2, 0.0);
         rota(x, y + static_cast<int>(2 * t), 1.0, t * STEPS_128, 2189 + (age / 8) % 4);
         break;
     }
-    case 55:
-        rota(x, y, 1.0, aim_at_player(x, y, 512), 2182);
-        break;
-    case 56:
-        draw_elysium(slot, x, y, age);
-        break;
-    default:
-        break;  // 9, 22, 50, 52, 57 and the unused kinds have no picture
+    case 55: rota(x, y, 1.0, aim_at_player(x, y, 512), 2182); break;
+    case 56: draw_elysium(slot, x, y, age); break;
+    default: break;  // 9, 22, 50, 52, 57 and the unused kinds have no picture
     }
 }

@@ -35,14 +35,25 @@ bool valid_field(int field) { return field >= 0 && field < POOL_FIELDS; }
 bool is_plain_command(int code)
 {
     switch (code) {
-    case SC_WAIT: case SC_WAIT_FEWER: case SC_BRANCH_FEWER:
-    case SC_SET_VELOCITY: case SC_ACCELERATE: case SC_ACCELERATE_SLOW:
-    case SC_BRAKE: case SC_BRAKE_SLOW: case SC_STEER: case SC_TURN:
-    case SC_SPAWN_CHILD: case SC_SPAWN: case SC_SET_FIELD: case SC_COUNT_JUMP:
-    case SC_ADD_FIELD: case SC_SOUND: case SC_SET_PHASE_TIMER: case SC_LEAVE:
-        return true;
-    default:
-        return false;
+    case SC_WAIT:
+    case SC_WAIT_FEWER:
+    case SC_BRANCH_FEWER:
+    case SC_SET_VELOCITY:
+    case SC_ACCELERATE:
+    case SC_ACCELERATE_SLOW:
+    case SC_BRAKE:
+    case SC_BRAKE_SLOW:
+    case SC_STEER:
+    case SC_TURN:
+    case SC_SPAWN_CHILD:
+    case SC_SPAWN:
+    case SC_SET_FIELD:
+    case SC_COUNT_JUMP:
+    case SC_ADD_FIELD:
+    case SC_SOUND:
+    case SC_SET_PHASE_TIMER:
+    case SC_LEAVE: return true;
+    default: return false;
     }
 }
 
@@ -178,8 +189,7 @@ bool fire_shot(Run& r, const ScriptRecord& rec)
         for (int i = 0; i < MISSILE_SPARKS; i++) shot_spark(r);
         play_se(SE_FIRE);
         break;
-    default:
-        return false;
+    default: return false;
     }
     return true;
 }
@@ -215,8 +225,7 @@ bool run_attack(Run& r, const ScriptRecord& rec)
         f[A_SCORE][s] = rec.a3;
         if (f[A_SHOT_ANGLE][s] < 0) f[A_SHOT_ANGLE][s] = wrap_int(int64_t{r.age} * -int64_t{rec.a2});
         return true;
-    default:
-        return fire_shot(r, rec);
+    default: return fire_shot(r, rec);
     }
 }
 
@@ -252,9 +261,7 @@ bool run_record(Run& r)
     if (!is_plain_command(code)) return run_attack(r, rec);
 
     switch (code) {
-    case SC_WAIT:
-        count_frame(r, rec.a3);
-        return false;
+    case SC_WAIT: count_frame(r, rec.a3); return false;
     case SC_WAIT_FEWER:
         if (!count_frame(r, rec.a3) && live_enemies < rec.a1 && r.wait > rec.a2) {
             r.wait = 0;
@@ -343,15 +350,12 @@ bool run_record(Run& r)
         set_phase_timer(rec);
         r.position += RECORD_INTS;
         return true;
-    case SC_LEAVE:
-        leave(r, rec);
-        return false;
-    default:
-        return false;
+    case SC_LEAVE: leave(r, rec); return false;
+    default: return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 bool run_enemy_script(int slot, int x, int y, int contact, int age, int& position, int& wait)
 {

@@ -33,7 +33,7 @@ void set_kind_fields(int slot, int kind, const EnemyKind& k)
     f[A_SPAWN_LEVEL][slot] = phase_level;
 }
 
-} // namespace
+}  // namespace
 
 int spawn_enemy(int type, int x, int y)
 {

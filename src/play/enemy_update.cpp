@@ -27,15 +27,15 @@ namespace {
 
 constexpr int IMG_DEATH_SPARK = 1046;
 constexpr int IMG_CONVERTED_GEM = 108;
-constexpr int IMG_STEP_DIGIT = 142;     // + step: the conversion chain's figure
+constexpr int IMG_STEP_DIGIT = 142;  // + step: the conversion chain's figure
 constexpr int IMG_DEATH_FAN_BULLET = 880;
 constexpr int IMG_ENEMY_FLASH = 2055;
-constexpr int IMG_BEAM_FLASH = 2096;    // + 0..7
+constexpr int IMG_BEAM_FLASH = 2096;  // + 0..7
 constexpr int DEBRIS_LARGE = 128;
 constexpr int DEBRIS_SMALL = 16;
 constexpr int DEATH_SPARKS = 16;
 constexpr int CONVERT_STEP_MAX = 16;
-constexpr int LEAVE_AGE = 60;           // younger enemies may still be entering
+constexpr int LEAVE_AGE = 60;  // younger enemies may still be entering
 constexpr int PHASE_END_FRAMES = 60;
 
 int R(int n) { return GetRandomUpTo(n); }
@@ -45,7 +45,6 @@ bool is_actor(int slot) { return slot > 0 && slot < ACTOR_SLOTS; }
 // Fields of another actor named by a field value; a bad slot reads as the
 // never-used slot 0.
 int actor_field(int field, int slot) { return is_actor(slot) ? actors.f[field][slot] : 0; }
-
 
 int phase_duration() { return actor_field(A_HIT_RADIUS, controller_slot); }
 bool phase_time_over() { return stage_timer > phase_duration(); }
@@ -208,9 +207,7 @@ void kind_own_code(Work& w)
         w.y = f[A_FINE_Y][s] / 256;
         break;
     case 22:
-    case 57:
-        boss_control_phase_end(w);
-        break;
+    case 57: boss_control_phase_end(w); break;
     case 23:
         if (f[A_PARENT][s] > 0) {
             int& armour = f[A_ARMOUR][s];
@@ -295,8 +292,7 @@ void kind_own_code(Work& w)
         if (age % 4 == 0 && age % 64 < 2 * phase_level + 11) {
             const int image = 848 + 4 * ((age / 64) % 3);
             const int flags = age % 16 == 0 ? 0 : BULLET_NO_GRAZE;
-            for (int row : {32, 176, 320, 464})
-                spawn_bullet(656, row, 512, 32 * phase_level + 1024, image, flags, s);
+            for (int row : {32, 176, 320, 464}) spawn_bullet(656, row, 512, 32 * phase_level + 1024, image, flags, s);
         }
         break;
     case 53:
@@ -318,8 +314,7 @@ void kind_own_code(Work& w)
     case 56:
         if (w.x > 520) f[A_PARENT][s] = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -340,7 +335,7 @@ void leave_field(const Work& w)
     free_enemy(w.slot);
 }
 
-} // namespace
+}  // namespace
 
 void update_enemy(int slot)
 {

@@ -42,10 +42,7 @@ void move(int slot)
     o[O_Y][slot] = o[O_FINE_Y][slot] / 256;
 }
 
-int magnet_sq(int player)
-{
-    return actors.f[A_CHARACTER][player] == 1 ? GEM_MAGNET_WIDE_SQ : GEM_MAGNET_SQ;
-}
+int magnet_sq(int player) { return actors.f[A_CHARACTER][player] == 1 ? GEM_MAGNET_WIDE_SQ : GEM_MAGNET_SQ; }
 
 void alterbreak(int player, int gx, int gy)
 {
@@ -81,10 +78,8 @@ void alterbreak(int player, int gx, int gy)
 void collect_gem(int player, int image, int gx, int gy)
 {
     auto& a = actors.f;
-    if (slow_level < 1)
-        a[A_MANA][player] += 1;
-    else
-        bonus_pool = clamp_to_int(int64_t{bonus_pool} + gem_multiplier);
+    if (slow_level < 1) a[A_MANA][player] += 1;
+    else bonus_pool = clamp_to_int(int64_t{bonus_pool} + gem_multiplier);
     a[A_GEMS][player] += 1;
     gems_total += 1;
     if (image == IMG_BAD_GEM && gem_multiplier > 0) gem_multiplier -= 1;
@@ -104,7 +99,7 @@ void collect_gem(int player, int image, int gx, int gy)
     play_se(SE_GEM);
 }
 
-} // namespace
+}  // namespace
 
 int spawn_gem(int x, int y, int angle, int speed, int image)
 {

@@ -2,10 +2,10 @@
 #pragma once
 
 constexpr int GEM_MULTIPLIER_MAX = 9999;
-constexpr int GEM_STEER_AGE = 16;        // frames on the spawn velocity first
-constexpr int GEM_COLLECT_SQ = 4096;     // 64 pixels
-constexpr int GEM_MAGNET_SQ = 14400;     // 120 pixels
-constexpr int GEM_MAGNET_WIDE_SQ = 25600; // 160 pixels, the first character
+constexpr int GEM_STEER_AGE = 16;          // frames on the spawn velocity first
+constexpr int GEM_COLLECT_SQ = 4096;       // 64 pixels
+constexpr int GEM_MAGNET_SQ = 14400;       // 120 pixels
+constexpr int GEM_MAGNET_WIDE_SQ = 25600;  // 160 pixels, the first character
 constexpr int LIFE_ITEM_BOUNCE_FRAMES = 1200;
 
 // Image 93 makes a life item, any other image a gem. speed in 1/256 pixel

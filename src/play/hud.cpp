@@ -45,10 +45,7 @@ constexpr int BOTTOM_FADE_Y = 368;
 constexpr int MIN_FADED_ALPHA = 64;
 constexpr int START_FLASH_TIME = -120;
 
-int ctrl_field(int field)
-{
-    return is_actor_slot(controller_slot) ? actors.f[field][controller_slot] : 0;
-}
+int ctrl_field(int field) { return is_actor_slot(controller_slot) ? actors.f[field][controller_slot] : 0; }
 
 // Slot of player p when that player still takes part (lives left), else 0.
 int slot_in_game(int p)
@@ -57,10 +54,7 @@ int slot_in_game(int p)
     return s > 0 && is_player_alive(s) ? s : 0;
 }
 
-void draw_glyph(int x, int y, int glyph)
-{
-    DrawGraph(x, y, graph_of(IMG_GLYPH_FIRST + glyph), 1);
-}
+void draw_glyph(int x, int y, int glyph) { DrawGraph(x, y, graph_of(IMG_GLYPH_FIRST + glyph), 1); }
 
 // basic x magnify x revised / 100, saturating at the int range.
 int area_bonus_of(int basic, int magnify, int revised)
@@ -77,25 +71,21 @@ int tally_row_value(int row, int p, int s, int kill_percent)
 {
     const auto& f = actors.f;
     switch (row) {
-        case 0: return phase >= 4 ? time_left : kill_percent;
-        case 1: return phase_level;
-        case 2:
-            tally_basic[p] = phase >= 4 ? clamp_to_int(int64_t{time_left} * phase_level)
-                                        : clamp_to_int(int64_t{kill_percent} * phase_level / 10);
-            return clamp_to_int(int64_t{tally_basic[p]} * 10);
-        case 3: return f[A_OWNER][s];
-        case 4: return best_phase_combo[p];
-        case 5: return f[A_GEMS][s];
-        case 6:
-            tally_magnify[p] = clamp_to_int(int64_t{f[A_OWNER][s]} + best_phase_combo[p] + f[A_GEMS][s]);
-            game_max_multiplier = std::max(game_max_multiplier, tally_magnify[p]);
-            return tally_magnify[p];
-        case 7:
-            tally_revised[p] = clamp_to_int(175 - int64_t{25} * starting_lives);
-            return tally_revised[p];
-        default:
-            area_bonus[p] = area_bonus_of(tally_basic[p], tally_magnify[p], tally_revised[p]);
-            return area_bonus[p];
+    case 0: return phase >= 4 ? time_left : kill_percent;
+    case 1: return phase_level;
+    case 2:
+        tally_basic[p] = phase >= 4 ? clamp_to_int(int64_t{time_left} * phase_level)
+                                    : clamp_to_int(int64_t{kill_percent} * phase_level / 10);
+        return clamp_to_int(int64_t{tally_basic[p]} * 10);
+    case 3: return f[A_OWNER][s];
+    case 4: return best_phase_combo[p];
+    case 5: return f[A_GEMS][s];
+    case 6:
+        tally_magnify[p] = clamp_to_int(int64_t{f[A_OWNER][s]} + best_phase_combo[p] + f[A_GEMS][s]);
+        game_max_multiplier = std::max(game_max_multiplier, tally_magnify[p]);
+        return tally_magnify[p];
+    case 7: tally_revised[p] = clamp_to_int(175 - int64_t{25} * starting_lives); return tally_revised[p];
+    default: area_bonus[p] = area_bonus_of(tally_basic[p], tally_magnify[p], tally_revised[p]); return area_bonus[p];
     }
 }
 
@@ -128,10 +118,8 @@ void draw_tally(int since_end)
             const int s = slot_in_game(p);
             if (s == 0) continue;
             const int v = tally_row_value(i, p, s, kill_percent);
-            if (i == 8)
-                draw_number_suffixed(120 + 292 * p, y, v, 8, 0);
-            else
-                draw_number(120 + 292 * p, y, v, 8);
+            if (i == 8) draw_number_suffixed(120 + 292 * p, y, v, 8, 0);
+            else draw_number(120 + 292 * p, y, v, 8);
             if (i == 0 || i == 7) draw_glyph(220 + 292 * p, y, GLYPH_PERCENT);
         }
         y += 32;

@@ -15,7 +15,7 @@ extern int boss_gauge;
 constexpr int TALLY_ROWS = 9;
 constexpr int TALLY_ROW_FRAMES = 16;  // a new row every 16 frames
 constexpr int BOSS_GAUGE_WIDTH = 200;
-constexpr int BOSS_GAUGE_STEP = 4;    // pixels a drawn frame
+constexpr int BOSS_GAUGE_STEP = 4;  // pixels a drawn frame
 constexpr int INDESTRUCTIBLE_ARMOUR = 1000000;
 
 // Called on drawn frames only: every countdown and count it keeps (tally,

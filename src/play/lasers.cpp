@@ -187,8 +187,7 @@ void update_laser(int s)
         if (k > r) {
             const int turn = GetRandomUpTo(1024);
             // The drawn integer is taken as radians: a random turn per segment.
-            DrawRotaGraph(draw.px, draw.py, 4.0, static_cast<double>(turn), graph_of(IMG_LASER_SEGMENT + k % 4), 1,
-                          0);
+            DrawRotaGraph(draw.px, draw.py, 4.0, static_cast<double>(turn), graph_of(IMG_LASER_SEGMENT + k % 4), 1, 0);
         }
     }
 }
@@ -269,8 +268,6 @@ void update_slash(int s)
     const int x = clamp_to_int(int64_t{o[O_X][s]} - 256);
     const int y = clamp_to_int(int64_t{o[O_Y][s]} - 128);
     // The picture points left; a slash pointing right draws it mirrored.
-    if (o[O_OWNER][s] > 0)
-        DrawGraph(x, y, handle, 1);
-    else
-        DrawMirrorGraph(x, y, handle, 1);
+    if (o[O_OWNER][s] > 0) DrawGraph(x, y, handle, 1);
+    else DrawMirrorGraph(x, y, handle, 1);
 }

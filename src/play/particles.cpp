@@ -47,8 +47,7 @@ void place_from_fine(int slot)
     objects.f[O_Y][slot] = objects.f[O_FINE_Y][slot] / 256;
 }
 
-int spawn_flash_kind(int type, int x, int y, int angle, int speed, int image, int scale, int scale_step,
-                     int angle_step)
+int spawn_flash_kind(int type, int x, int y, int angle, int speed, int image, int scale, int scale_step, int angle_step)
 {
     const int slot = spawn_moving(type, x, y, angle, speed, image, scale);
     if (slot < 0) return -1;
@@ -75,7 +74,7 @@ void update_flash_kind(int slot, int blend)
                   angle_to_radians(objects.f[O_ANGLE][slot]), graph_of(objects.f[O_IMAGE][slot]), 1, 0);
 }
 
-} // namespace
+}  // namespace
 
 int spawn_spark(int x, int y, int angle, int speed, int image, int scale)
 {
@@ -145,8 +144,8 @@ void update_spark(int slot)
         scale += t - 7;
     }
     set_blend(BLEND_ADD, alpha);
-    DrawRotaGraph(objects.f[O_X][slot], objects.f[O_Y][slot], scale / 10.0,
-                  angle_to_radians(objects.f[O_ANGLE][slot]), graph_of(objects.f[O_IMAGE][slot] + t / 2), 1, 0);
+    DrawRotaGraph(objects.f[O_X][slot], objects.f[O_Y][slot], scale / 10.0, angle_to_radians(objects.f[O_ANGLE][slot]),
+                  graph_of(objects.f[O_IMAGE][slot] + t / 2), 1, 0);
     set_blend(BLEND_ADD, 255);
 }
 
@@ -207,6 +206,5 @@ void update_fade_sprite(int slot)
     int alpha = std::min(8 * t, 255);
     if (t > 48) alpha = 255 - 16 * (t - 48);
     set_blend(BLEND_ALPHA, alpha);
-    DrawRotaGraph(objects.f[O_X][slot], y0, (alpha * 100 / 255) / 100.0, 0.0, graph_of(objects.f[O_IMAGE][slot]),
-                  1, 0);
+    DrawRotaGraph(objects.f[O_X][slot], y0, (alpha * 100 / 255) / 100.0, 0.0, graph_of(objects.f[O_IMAGE][slot]), 1, 0);
 }

@@ -41,10 +41,7 @@ void add_hit_combo(int slot, int frames)
     timer = static_cast<int>(std::min<int64_t>(int64_t{timer} + frames, COMBO_TIMER_MAX));
 }
 
-bool is_off_screen(int x, int y)
-{
-    return x < -32 || x > 672 || y < -32 || y > 512;
-}
+bool is_off_screen(int x, int y) { return x < -32 || x > 672 || y < -32 || y > 512; }
 
 bool is_player_alive(int slot)
 {
@@ -52,10 +49,7 @@ bool is_player_alive(int slot)
     return actors.f[A_TYPE][slot] == OBJ_PLAYER && actors.f[A_LIFE][slot] > 0;
 }
 
-bool holds_player(int slot)
-{
-    return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER;
-}
+bool holds_player(int slot) { return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER; }
 
 void add_score(int player_slot, int64_t points)
 {

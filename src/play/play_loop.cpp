@@ -63,7 +63,6 @@ constexpr int SLOW_LEVEL_TOP = 15;
 
 int device_slot_of(int p) { return p < 1 ? settings.p1_device_slot : settings.p2_device_slot; }
 
-
 bool quit_chord_held(int device)
 {
     for (int bit : QUIT_CHORD)
@@ -350,10 +349,8 @@ FrameEnd run_play_frame(PlayLoop& loop)
     run_slow_motion();
 
     if (pause_request > 0) draw_text(290, 56, "pause");
-    if (is_undrawn_frame())
-        WaitVerticalBlanks(full_screen() ? 2 : 1);
-    else
-        FlipScreen();
+    if (is_undrawn_frame()) WaitVerticalBlanks(full_screen() ? 2 : 1);
+    else FlipScreen();
 
     if (pause_request != 0 && !run_pause()) return FRAME_CLOSED;
 

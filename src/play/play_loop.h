@@ -4,10 +4,10 @@
 
 // Set by players, their actions, enemies and the background; counted down
 // and applied by the loop.
-extern int time_stop;     // frames the game's time stands still
-extern int half_speed;    // set: the loop waits an extra blank each frame
-extern int screen_fade;   // -255 (black) .. 255 (white), eases toward 0
-extern int pause_request; // 0, or number + 1 of the player who asked
+extern int time_stop;      // frames the game's time stands still
+extern int half_speed;     // set: the loop waits an extra blank each frame
+extern int screen_fade;    // -255 (black) .. 255 (white), eases toward 0
+extern int pause_request;  // 0, or number + 1 of the player who asked
 
 // Result counters, zeroed at every game start and read by the result screen.
 extern int gem_multiplier;
@@ -39,9 +39,9 @@ struct PlayLoop {
 };
 
 enum FrameEnd : int {
-    FRAME_GO_ON = 0,     // the next frame follows (or the loop ends normally)
-    FRAME_FADED_OUT = 1, // the game-over fade ended the loop mid-frame
-    FRAME_CLOSED = 2,    // the window was closed
+    FRAME_GO_ON = 0,      // the next frame follows (or the loop ends normally)
+    FRAME_FADED_OUT = 1,  // the game-over fade ended the loop mid-frame
+    FRAME_CLOSED = 2,     // the window was closed
 };
 
 // After the players exist: game header, PhaseLevel, counters, the stage.

@@ -26,11 +26,11 @@ constexpr int IMG_EXHAUST_SPARK = 1046;
 constexpr int IMG_STUN_SPARK = 1080;
 constexpr int PART_TILT = 21;
 constexpr int PART_ENTRY_GLOW = 25;
-constexpr int IMG_CANNON = 1118;          // second character's cannon, two frames
+constexpr int IMG_CANNON = 1118;  // second character's cannon, two frames
 constexpr int IMG_CANNON_BREECH = 1120;
 // A gauge above this allows a counter bomb, manual or automatic.
 constexpr int COUNTER_GAUGE = 69;
-constexpr int INTRO_END = -120;           // stage_timer below this: the phase intro
+constexpr int INTRO_END = -120;  // stage_timer below this: the phase intro
 
 void make_player(int slot, int player, int character, int lives)
 {
@@ -75,10 +75,8 @@ void draw_gun(int slot, int field, int n, int extra_shift, int gx, int gy, int b
     if (t > 0) {
         t -= 1;
         n += 2;
-        if (t < 4)
-            n += 2;
-        else
-            s = 3 - t;
+        if (t < 4) n += 2;
+        else s = 3 - t;
     }
     DrawGraph(gx + s + extra_shift, gy, graph_of(base + n), 1);
 }
@@ -307,10 +305,22 @@ void update_player(int slot)
         } else {
             held = 0;
         }
-        if (bits & GAME_BIT_DOWN) { y += speed; v = 2; }
-        if (bits & GAME_BIT_UP) { y -= speed; v = -2; }
-        if (bits & GAME_BIT_RIGHT) { x += speed; h = 2; }
-        if (bits & GAME_BIT_LEFT) { x -= speed; h = -2; }
+        if (bits & GAME_BIT_DOWN) {
+            y += speed;
+            v = 2;
+        }
+        if (bits & GAME_BIT_UP) {
+            y -= speed;
+            v = -2;
+        }
+        if (bits & GAME_BIT_RIGHT) {
+            x += speed;
+            h = 2;
+        }
+        if (bits & GAME_BIT_LEFT) {
+            x -= speed;
+            h = -2;
+        }
 
         PlayerFrame w{slot, bits, start_state, x, y, facing, start_cooldown, mana, mana_drain, heat};
         run_player_weapons(w);
@@ -342,8 +352,14 @@ void update_player(int slot)
     if (x < 4) x = 4;
     if (x > 632 && phase < 5) x = 632;
     if (start_life > 0) {
-        if (y < 4) { y = 4; v = 1; }
-        if (y > 472) { y = 472; v = 1; }
+        if (y < 4) {
+            y = 4;
+            v = 1;
+        }
+        if (y > 472) {
+            y = 472;
+            v = 1;
+        }
     }
 
     a[A_X][slot] = x;
@@ -356,6 +372,6 @@ void update_player(int slot)
     a[A_FACING][slot] = facing;
 
     if (is_undrawn_frame()) return;
-    draw_player({slot, player, character, x, y, facing, h, v, start_age, start_stun, start_life,
-                 start_cooldown, start_invulnerable});
+    draw_player({slot, player, character, x, y, facing, h, v, start_age, start_stun, start_life, start_cooldown,
+                 start_invulnerable});
 }

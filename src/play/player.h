@@ -5,9 +5,9 @@
 #pragma once
 
 enum Character : int {
-    CHARACTER_KALIX = 1,      // six MATRIX styles
-    CHARACTER_AMORVINE = 2,   // style 6
-    CHARACTER_TOVA = 3,       // named in texts and records only
+    CHARACTER_KALIX = 1,     // six MATRIX styles
+    CHARACTER_AMORVINE = 2,  // style 6
+    CHARACTER_TOVA = 3,      // named in texts and records only
 };
 
 enum Style : int {
@@ -21,7 +21,7 @@ enum Style : int {
 };
 constexpr int STYLE_COUNT = 10;
 
-constexpr int PLAYER_SERIAL_BASE = 12000;   // a player's serial is slot + this
+constexpr int PLAYER_SERIAL_BASE = 12000;  // a player's serial is slot + this
 constexpr int PLAYER_SPAWN_X = -64;
 constexpr int PLAYER_ENTRY_DRIFT = 12;
 constexpr int PLAYER_MAX_MANA = 99;

@@ -22,7 +22,7 @@ constexpr int IMG_BAR_READY = 112;
 constexpr int IMG_PANEL_KALIX = 80;
 constexpr int IMG_PANEL_AMORVINE = 130;
 constexpr int IMG_STYLE_FRAME = 83;
-constexpr int IMG_STYLE_BADGE = 86;   // + style
+constexpr int IMG_STYLE_BADGE = 86;  // + style
 constexpr int IMG_AMORVINE_BADGE = 129;
 constexpr int IMG_COMBO_DIGIT = 113;  // + digit
 constexpr int IMG_COMBO_LABEL = 123;
@@ -33,7 +33,6 @@ constexpr int COMBO_FADE_FRAMES = 20;
 constexpr int COMBO_DIGITS = 4;
 // Life slots never exceed five in play; a replay's snapshot could name more.
 constexpr int MAX_LIFE_ICONS = 5;
-
 
 // A player high up on the panel's half fades it so the player stays visible.
 int panel_alpha(int p)
@@ -74,10 +73,8 @@ void draw_combo(int p, int combo, int timer, int a)
         if (v == 0) break;
     }
     DrawGraph(528 * p + 56, 42, graph_of(IMG_COMBO_LABEL), 1);
-    if (p == 0)
-        DrawExtendGraph(8, 36, 8 + timer, 42, graph_of(IMG_BAR_LOW), 1);
-    else
-        DrawExtendGraph(632 - timer, 36, 632, 42, graph_of(IMG_BAR_LOW), 1);
+    if (p == 0) DrawExtendGraph(8, 36, 8 + timer, 42, graph_of(IMG_BAR_LOW), 1);
+    else DrawExtendGraph(632 - timer, 36, 632, 42, graph_of(IMG_BAR_LOW), 1);
 }
 
 }  // namespace
@@ -97,10 +94,8 @@ bool draw_player_panel(int p)
     set_blend(BLEND_ALPHA, a);
 
     int bar = IMG_BAR_LOW;
-    if (f[A_MANA_DRAIN][slot] > 0)
-        bar = IMG_BAR_DRAIN;
-    else if (mana >= mana_threshold(character))
-        bar = IMG_BAR_READY;
+    if (f[A_MANA_DRAIN][slot] > 0) bar = IMG_BAR_DRAIN;
+    else if (mana >= mana_threshold(character)) bar = IMG_BAR_READY;
     DrawExtendGraph(w + 206, 23, w + 206 + mana, 29, graph_of(bar), 1);
 
     if (character == CHARACTER_KALIX) DrawGraph(w, 4, graph_of(IMG_PANEL_KALIX), 1);
@@ -122,10 +117,8 @@ bool draw_player_panel(int p)
     const int g = 104 + 192 * p;
     const int gauge = f[A_BOMB_GAUGE][slot];
     int gauge_image = IMG_BAR_DRAIN;
-    if (gauge >= PLAYER_FULL_GAUGE)
-        gauge_image = IMG_BAR_FULL;
-    else if (gauge >= 70)
-        gauge_image = IMG_BAR_LOW;
+    if (gauge >= PLAYER_FULL_GAUGE) gauge_image = IMG_BAR_FULL;
+    else if (gauge >= 70) gauge_image = IMG_BAR_LOW;
     DrawExtendGraph(g + 100, 41, g + 100 + gauge, 47, graph_of(gauge_image), 1);
 
     if (character == CHARACTER_KALIX) {

@@ -37,7 +37,6 @@ void remove_shot(int slot)
     free_object(slot);
 }
 
-
 // The hit of one shot on one enemy; the shot's own fate is the caller's.
 void strike_enemy(int enemy, int owner, int power)
 {

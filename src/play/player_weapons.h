@@ -7,10 +7,10 @@
 // mana, drain and heat that the player update writes back afterwards.
 struct PlayerFrame {
     int slot;
-    int bits;        // this frame's GameBits
-    int prev_bits;   // last frame's
+    int bits;       // this frame's GameBits
+    int prev_bits;  // last frame's
     int x, y;
-    int facing;      // 0 right, 1 left
+    int facing;  // 0 right, 1 left
     int start_cooldown;
     int mana;
     int mana_drain;

@@ -70,7 +70,7 @@ void place_heading(int (&f)[POOL_FIELDS][N], int slot, int x, int y, int angle, 
     f[O_SPEED][slot] = speed;
 }
 
-} // namespace
+}  // namespace
 
 int alloc_actor()
 {
@@ -131,10 +131,7 @@ void reset_bullets()
     bullets.cursor = FIRST_SLOT;
 }
 
-void reset_actors()
-{
-    std::memset(actors.f, 0, sizeof actors.f);
-}
+void reset_actors() { std::memset(actors.f, 0, sizeof actors.f); }
 
 void reset_actors_except_players()
 {

@@ -29,8 +29,8 @@ enum ObjType : int {
     OBJ_BOMB_ATTACK = 289,
     OBJ_BARRIER = 321,
     OBJ_BOMB_BLAST = 385,
-    OBJ_ENEMY = 512,            // + kind 2..63
-    OBJ_ENEMY_MISSILE = 524,    // 512 + 12
+    OBJ_ENEMY = 512,          // + kind 2..63
+    OBJ_ENEMY_MISSILE = 524,  // 512 + 12
     OBJ_PLAYER_SHOT = 1041,
     OBJ_ENEMY_BULLET = 1057,
     OBJ_ENEMY_LASER = 1058,
@@ -109,8 +109,18 @@ enum ObjectField : int {
     O_FADE = 14,
     O_AGE = 15,
     O_RAMP = 16,
-    O_SPARE_17 = 17, O_SPARE_18, O_SPARE_19, O_SPARE_20, O_SPARE_21, O_SPARE_22,
-    O_SPARE_23, O_SPARE_24, O_SPARE_25, O_SPARE_26, O_SPARE_27, O_SPARE_28,
+    O_SPARE_17 = 17,
+    O_SPARE_18,
+    O_SPARE_19,
+    O_SPARE_20,
+    O_SPARE_21,
+    O_SPARE_22,
+    O_SPARE_23,
+    O_SPARE_24,
+    O_SPARE_25,
+    O_SPARE_26,
+    O_SPARE_27,
+    O_SPARE_28,
     O_SPARE_29 = 29,
     O_OWNER_SERIAL = 30,
     O_SERIAL = 31,
@@ -134,11 +144,17 @@ enum BulletField : int {
     B_GRAZE_COOLDOWN = 14,
     B_AGE = 15,
     B_TURNS = 16,
-    B_SPARE_17 = 17, B_SPARE_18, B_SPARE_19, B_SPARE_20, B_SPARE_21,
+    B_SPARE_17 = 17,
+    B_SPARE_18,
+    B_SPARE_19,
+    B_SPARE_20,
+    B_SPARE_21,
     B_SPARE_22 = 22,
     B_START_ANGLE = 23,
     B_START_SPEED = 24,
-    B_SPARE_25 = 25, B_SPARE_26, B_SPARE_27,
+    B_SPARE_25 = 25,
+    B_SPARE_26,
+    B_SPARE_27,
     B_SPARE_28 = 28,
     B_SPAWN_LEVEL = 29,
     B_OWNER_SERIAL = 30,
@@ -162,9 +178,21 @@ enum BackdropField : int {
     D_FRAMES = 13,
     D_BLEND = 14,
     D_AGE = 15,
-    D_SPARE_16 = 16, D_SPARE_17, D_SPARE_18, D_SPARE_19, D_SPARE_20, D_SPARE_21,
-    D_SPARE_22, D_SPARE_23, D_SPARE_24, D_SPARE_25, D_SPARE_26, D_SPARE_27,
-    D_SPARE_28, D_SPARE_29, D_SPARE_30,
+    D_SPARE_16 = 16,
+    D_SPARE_17,
+    D_SPARE_18,
+    D_SPARE_19,
+    D_SPARE_20,
+    D_SPARE_21,
+    D_SPARE_22,
+    D_SPARE_23,
+    D_SPARE_24,
+    D_SPARE_25,
+    D_SPARE_26,
+    D_SPARE_27,
+    D_SPARE_28,
+    D_SPARE_29,
+    D_SPARE_30,
     D_SPARE_31 = 31,
 };
 
@@ -172,7 +200,11 @@ enum PopupField : int {
     P_TYPE = 0,
     P_X = 1,
     P_Y = 2,
-    P_SPARE_3 = 3, P_SPARE_4, P_SPARE_5, P_SPARE_6, P_SPARE_7,
+    P_SPARE_3 = 3,
+    P_SPARE_4,
+    P_SPARE_5,
+    P_SPARE_6,
+    P_SPARE_7,
     P_SPARE_8 = 8,
     P_VALUE = 9,
     P_DETAIL = 10,
@@ -181,19 +213,45 @@ enum PopupField : int {
     P_SPARE_13 = 13,
     P_SPARE_14 = 14,
     P_AGE = 15,
-    P_SPARE_16 = 16, P_SPARE_17, P_SPARE_18, P_SPARE_19, P_SPARE_20, P_SPARE_21,
-    P_SPARE_22, P_SPARE_23, P_SPARE_24, P_SPARE_25, P_SPARE_26, P_SPARE_27,
-    P_SPARE_28, P_SPARE_29, P_SPARE_30,
+    P_SPARE_16 = 16,
+    P_SPARE_17,
+    P_SPARE_18,
+    P_SPARE_19,
+    P_SPARE_20,
+    P_SPARE_21,
+    P_SPARE_22,
+    P_SPARE_23,
+    P_SPARE_24,
+    P_SPARE_25,
+    P_SPARE_26,
+    P_SPARE_27,
+    P_SPARE_28,
+    P_SPARE_29,
+    P_SPARE_30,
     P_SPARE_31 = 31,
 };
 
 // The actor pool always searches from slot 4, so it keeps no cursor; the
 // others rotate from where the last search stopped.
-struct ActorPool { int f[POOL_FIELDS][ACTOR_SLOTS]; };
-struct ObjectPool { int f[POOL_FIELDS][OBJECT_SLOTS]; int cursor; };
-struct BulletPool { int f[POOL_FIELDS][BULLET_SLOTS]; int cursor; };
-struct BackdropPool { int f[POOL_FIELDS][BACKDROP_SLOTS]; int cursor; };
-struct PopupPool { int f[POOL_FIELDS][POPUP_SLOTS]; int cursor; };
+struct ActorPool {
+    int f[POOL_FIELDS][ACTOR_SLOTS];
+};
+struct ObjectPool {
+    int f[POOL_FIELDS][OBJECT_SLOTS];
+    int cursor;
+};
+struct BulletPool {
+    int f[POOL_FIELDS][BULLET_SLOTS];
+    int cursor;
+};
+struct BackdropPool {
+    int f[POOL_FIELDS][BACKDROP_SLOTS];
+    int cursor;
+};
+struct PopupPool {
+    int f[POOL_FIELDS][POPUP_SLOTS];
+    int cursor;
+};
 
 extern ActorPool actors;
 

@@ -45,7 +45,7 @@ int rise_popup(int slot, int& y0)
     return static_cast<int>(alpha);
 }
 
-} // namespace
+}  // namespace
 
 int spawn_trail(int x, int y, int enemy_slot)
 {
@@ -80,10 +80,7 @@ void update_trail(int slot)
     DrawGraph(x0, backdrops.f[D_Y][slot] + (255 - a) / 8, graph_of(TRAIL_IMAGE), 1);
 }
 
-int spawn_text_popup(int x, int y, int string_index)
-{
-    return spawn_popup(OBJ_TEXT_POPUP, x, y, string_index, 0);
-}
+int spawn_text_popup(int x, int y, int string_index) { return spawn_popup(OBJ_TEXT_POPUP, x, y, string_index, 0); }
 
 int spawn_number_popup(int x, int y, int value, int digit_cells)
 {

@@ -23,9 +23,9 @@ bool valid_slot(int slot) { return slot == 0 || (slot >= FIRST_SLOT && slot <= A
 struct FieldRange {
     int lo, hi;
 };
-constexpr int FIELD_REACH = 1 << 16;   // positions and timers, scaled by up to 8 * 256
-constexpr int COUNT_REACH = 1 << 20;   // counts that only grow or are compared
-constexpr int DRIFT_REACH = 1 << 10;   // drift adds up over many frames
+constexpr int FIELD_REACH = 1 << 16;  // positions and timers, scaled by up to 8 * 256
+constexpr int COUNT_REACH = 1 << 20;  // counts that only grow or are compared
+constexpr int DRIFT_REACH = 1 << 10;  // drift adds up over many frames
 
 FieldRange snapshot_range(int field)
 {

@@ -33,11 +33,8 @@ int background_view_y;
 int background_frame;
 
 const int gem_quota[QUOTA_STAGES * QUOTA_PHASES] = {
-    200, 240, 240, 120, 0, 0, 0, 0,
-    200, 200, 240, 240, 0, 0, 0, 0,
-    150, 150, 150, 150, 0, 0, 0, 0,
-    150, 150, 150, 150, 0, 0, 0, 0,
-    150, 150, 150, 150, 0, 0, 0, 0,
+    200, 240, 240, 120, 0,   0,   0,   0,   200, 200, 240, 240, 0,   0,   0,   0,   150, 150, 150, 150,
+    0,   0,   0,   0,   150, 150, 150, 150, 0,   0,   0,   0,   150, 150, 150, 150, 0,   0,   0,   0,
 };
 
 namespace {
@@ -46,7 +43,6 @@ constexpr int BANNER_STRIP = 254;  // the banner repeats every 254 pixels
 constexpr int BANNER_END_X = 894;
 constexpr int BANNER_LEAVE_FRAMES = 30;
 constexpr int ALARM_PERIOD = 64;
-
 
 }  // namespace
 
@@ -103,8 +99,7 @@ int run_timeline_commands(const TimelineRecord* table, int records, int k, int& 
             }
             break;
         }
-        default:
-            return steps;
+        default: return steps;
         }
     }
     return steps;
@@ -228,10 +223,8 @@ int spawn_stage_controller(int stage_no)
     best_phase_combo[0] = best_phase_combo[1] = 0;
     background_speed += BACKGROUND_PHASE_BOOST;
 
-    if (stage_no == 2)
-        stage_bgm = BGM_STAGE2;
-    else if (stage_no >= 1 && stage_no <= 5)
-        stage_bgm = BGM_STAGE;
+    if (stage_no == 2) stage_bgm = BGM_STAGE2;
+    else if (stage_no >= 1 && stage_no <= 5) stage_bgm = BGM_STAGE;
     switch_bgm(stage_bgm);
     if (stage_bgm >= 0 && stage_bgm < BGM_SLOTS) SetSoundVolume(current_bgm_volume, bgm_handles[stage_bgm]);
     return slot;

@@ -8,10 +8,10 @@
 #include "tables/stage_timeline.h"
 
 constexpr int PHASE_COUNT = 5;
-constexpr int PHASE_INTRO_FRAMES = 200;     // the phase timer starts at -200
-constexpr int PHASE_TALLY_FRAMES = 200;     // after the phase end
-constexpr int QUOTA_PHASE_FRAMES = 2400;    // a phase with a gem quota
-constexpr int FREE_PHASE_FRAMES = 3000;     // without one, or after its ALTERBREAK
+constexpr int PHASE_INTRO_FRAMES = 200;   // the phase timer starts at -200
+constexpr int PHASE_TALLY_FRAMES = 200;   // after the phase end
+constexpr int QUOTA_PHASE_FRAMES = 2400;  // a phase with a gem quota
+constexpr int FREE_PHASE_FRAMES = 3000;   // without one, or after its ALTERBREAK
 constexpr int ALTERBREAK_EXTRA_FRAMES = 600;
 constexpr int PHASE_END_INVULNERABLE = 200;
 constexpr int BANNER_SLIDE_START = -20;

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int TOP_SPEED = 4096;      // 16 pixels a frame
-constexpr int KNOCKED_SPEED = 768;   // 3 pixels a frame after a hit
+constexpr int TOP_SPEED = 4096;     // 16 pixels a frame
+constexpr int KNOCKED_SPEED = 768;  // 3 pixels a frame after a hit
 // A phase duration above this means its ALTERBREAK has happened.
 
 }  // namespace

@@ -6,17 +6,17 @@
 #include <cstdint>
 
 struct SpriteRect {
-  int32_t x, y, w, h;
+    int32_t x, y, w, h;
 };
 
 // Archives, in the order of sheet_paths. Only the first six are ever loaded.
 enum SheetId : int32_t {
-  SHEET_SPRITES = 0,    // font, icons, 32x32 cells, large sprites
-  SHEET_ENEMIES = 1,    // enemy bank records with y below 1024
-  SHEET_ENEMIES_2 = 2,  // enemy bank records with y 1024 and above; loading picture
-  SHEET_BACKDROP = 3,   // stage scenery
-  SHEET_MENU = 4,       // backgrounds, help bar, portraits, second bomb picture
-  SHEET_BOMB = 5,       // JET strike and sword slash pictures
+    SHEET_SPRITES = 0,    // font, icons, 32x32 cells, large sprites
+    SHEET_ENEMIES = 1,    // enemy bank records with y below 1024
+    SHEET_ENEMIES_2 = 2,  // enemy bank records with y 1024 and above; loading picture
+    SHEET_BACKDROP = 3,   // stage scenery
+    SHEET_MENU = 4,       // backgrounds, help bar, portraits, second bomb picture
+    SHEET_BOMB = 5,       // JET strike and sword slash pictures
 };
 constexpr int SHEET_PATH_COUNT = 11;
 constexpr int SHEET_LOADED_COUNT = 6;
@@ -88,20 +88,20 @@ constexpr int32_t IMG_BARRIER = 2083;
 
 // The 14 whole pictures, index i at ImageId PICTURE_IMAGE_FIRST + i.
 struct PictureRect {
-  int32_t sheet;  // -1: never set
-  int32_t x, y, w, h;
+    int32_t sheet;  // -1: never set
+    int32_t x, y, w, h;
 };
 enum PictureIndex : int32_t {
-  PIC_LOADING = 0,
-  PIC_JET_STRIKE = 1,
-  PIC_SLASH = 2,
-  PIC_UNUSED_BANNER = 3,  // cut, never drawn by a screen
-  PIC_PORTRAIT_1 = 8,
-  PIC_PORTRAIT_2 = 9,
-  PIC_BOMB_2 = 10,
-  PIC_MENU_BG = 11,
-  PIC_HELP_BAR = 12,
-  PIC_TITLE_BG = 13,
+    PIC_LOADING = 0,
+    PIC_JET_STRIKE = 1,
+    PIC_SLASH = 2,
+    PIC_UNUSED_BANNER = 3,  // cut, never drawn by a screen
+    PIC_PORTRAIT_1 = 8,
+    PIC_PORTRAIT_2 = 9,
+    PIC_BOMB_2 = 10,
+    PIC_MENU_BG = 11,
+    PIC_HELP_BAR = 12,
+    PIC_TITLE_BG = 13,
 };
 constexpr int32_t PICTURE_COUNT = 14;
 constexpr int32_t PICTURE_IMAGE_FIRST = 4082;

@@ -12,10 +12,13 @@
 
 namespace {
 
-TEST(AngleTo, AxesDiagonalsAndTheStepShortOnThePositiveSide) {
-    struct Case { int x2, y2, want; };
+TEST(AngleTo, AxesDiagonalsAndTheStepShortOnThePositiveSide)
+{
+    struct Case {
+        int x2, y2, want;
+    };
     const Case cases[] = {
-        {1, 0, 0},    {0, 1, 255},  {1, 1, 127},   {-1, 1, 383},  {-1, 0, 511},
+        {1, 0, 0},     {0, 1, 255},  {1, 1, 127},  {-1, 1, 383},   {-1, 0, 511},
         {-1, -1, 641}, {0, -1, 769}, {1, -1, 897}, {10, -1, 1008}, {0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -25,7 +28,8 @@ TEST(AngleTo, AxesDiagonalsAndTheStepShortOnThePositiveSide) {
     }
 }
 
-TEST(AngleTo, NeverReturns512AndStaysInRange) {
+TEST(AngleTo, NeverReturns512AndStaysInRange)
+{
     for (int dy = -40; dy <= 40; ++dy) {
         for (int dx = -40; dx <= 40; ++dx) {
             int a = angle_to(0, 0, dx, dy);
@@ -36,17 +40,20 @@ TEST(AngleTo, NeverReturns512AndStaysInRange) {
     }
 }
 
-TEST(DistanceSq, SmallValuesAndThe32BitWrap) {
-    struct Case { int x1, y1, x2, y2, want; };
+TEST(DistanceSq, SmallValuesAndThe32BitWrap)
+{
+    struct Case {
+        int x1, y1, x2, y2, want;
+    };
     const Case cases[] = {
         {3, 4, 0, 0, 25},
         {0, 0, 3, 4, 25},
         {-7, 2, -7, 2, 0},
-        {0, 0, 46340, 0, 2147395600},           // largest square below 2^31
-        {0, 0, 46341, 0, -2147479015},          // 2147488281 wrapped
-        {0, 0, 46341, 46341, 9266},             // 4294976562 wrapped
-        {0, 0, 65536, 0, 0},                    // exactly 2^32
-        {INT_MIN, 0, INT_MAX, 0, 1},            // the difference itself wraps to 1
+        {0, 0, 46340, 0, 2147395600},   // largest square below 2^31
+        {0, 0, 46341, 0, -2147479015},  // 2147488281 wrapped
+        {0, 0, 46341, 46341, 9266},     // 4294976562 wrapped
+        {0, 0, 65536, 0, 0},            // exactly 2^32
+        {INT_MIN, 0, INT_MAX, 0, 1},    // the difference itself wraps to 1
         {INT_MAX, INT_MIN, INT_MIN, INT_MAX, 2},
     };
     for (const Case& c : cases) {
@@ -55,7 +62,8 @@ TEST(DistanceSq, SmallValuesAndThe32BitWrap) {
     }
 }
 
-TEST(Polar, QuarterTurnsFallJustBelowTheWholeNumber) {
+TEST(Polar, QuarterTurnsFallJustBelowTheWholeNumber)
+{
     EXPECT_EQ(polar_x(0, 100), 100);
     EXPECT_EQ(polar_y(0, 100), 0);
     EXPECT_EQ(polar_x(256, 100), 0);
@@ -66,7 +74,8 @@ TEST(Polar, QuarterTurnsFallJustBelowTheWholeNumber) {
     EXPECT_DOUBLE_EQ(angle_to_radians(512), PI_F);
 }
 
-TEST(FrameCounter, RemaindersFollowTheCount) {
+TEST(FrameCounter, RemaindersFollowTheCount)
+{
     frame_count = 0;
     advance_frame_counter();
     EXPECT_EQ(frame_mod2, 1);
@@ -83,7 +92,8 @@ TEST(FrameCounter, RemaindersFollowTheCount) {
 
 class BlendCache : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         headless_reset();
         blend_mode_cache = 0;
         blend_param_cache = 0;
@@ -94,20 +104,22 @@ protected:
     std::vector<std::string> blend_calls() { return calls_starting("SetBlendMode"); }
 };
 
-TEST_F(BlendCache, ClampsAndCallsTheLibraryOnlyOnAChange) {
+TEST_F(BlendCache, ClampsAndCallsTheLibraryOnlyOnAChange)
+{
     set_blend(BLEND_ALPHA, 300);
     set_blend(BLEND_ALPHA, 300);
     set_blend(BLEND_ALPHA, 255);
     set_blend(BLEND_ALPHA, -5);
     set_blend(BLEND_ADD, 0);
     set_blend(BLEND_ADD, 0);
-    EXPECT_EQ(blend_calls(), (std::vector<std::string>{
-        "SetBlendMode(1,255)", "SetBlendMode(1,0)", "SetBlendMode(2,0)"}));
+    EXPECT_EQ(blend_calls(),
+              (std::vector<std::string>{"SetBlendMode(1,255)", "SetBlendMode(1,0)", "SetBlendMode(2,0)"}));
     EXPECT_EQ(blend_mode_cache, BLEND_ADD);
     EXPECT_EQ(blend_param_cache, 0);
 }
 
-TEST_F(BlendCache, ResetModeOnlyComparesTheKeptParameter) {
+TEST_F(BlendCache, ResetModeOnlyComparesTheKeptParameter)
+{
     blend_param_cache = 255;  // as left by play; a menu then resets the mode alone
     set_blend(BLEND_NONE, 255);
     EXPECT_TRUE(blend_calls().empty());
@@ -115,7 +127,8 @@ TEST_F(BlendCache, ResetModeOnlyComparesTheKeptParameter) {
     EXPECT_EQ(blend_calls(), std::vector<std::string>{"SetBlendMode(0,128)"});
 }
 
-TEST(ElapsedMs, SafeAcrossTheClockWrap) {
+TEST(ElapsedMs, SafeAcrossTheClockWrap)
+{
     EXPECT_EQ(elapsed_ms(120, 100), 20);
     EXPECT_EQ(elapsed_ms(INT_MIN + 9, INT_MAX - 10), 20);
     EXPECT_EQ(elapsed_ms(4, -16), 20);
@@ -124,7 +137,8 @@ TEST(ElapsedMs, SafeAcrossTheClockWrap) {
 
 class WaitFrame : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         headless_reset();
         saved = settings;
     }
@@ -132,7 +146,8 @@ protected:
     Settings saved;
 };
 
-TEST_F(WaitFrame, TimerWaitsFromTheLastReturnAlsoAcrossTheWrap) {
+TEST_F(WaitFrame, TimerWaitsFromTheLastReturnAlsoAcrossTheWrap)
+{
     settings.frame_control = FRAME_TIMER;
     for (int start : {1000, INT_MAX - 5, -8}) {
         headless_set_clock(start);
@@ -144,7 +159,8 @@ TEST_F(WaitFrame, TimerWaitsFromTheLastReturnAlsoAcrossTheWrap) {
     }
 }
 
-TEST_F(WaitFrame, OtherModesReturnAtOnceButTakeAFreshReading) {
+TEST_F(WaitFrame, OtherModesReturnAtOnceButTakeAFreshReading)
+{
     headless_set_clock_step(0);
     for (int mode : {0, 2, 7}) {
         settings.frame_control = mode;

@@ -20,28 +20,33 @@ protected:
     TempFolder folder{"vk_scores"};
 };
 
-Bytes read_file(const char* path) {
+Bytes read_file(const char* path)
+{
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void write_file(const char* path, const Bytes& b) {
+void write_file(const char* path, const Bytes& b)
+{
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-void put(Bytes& b, size_t off, int32_t v) {
+void put(Bytes& b, size_t off, int32_t v)
+{
     for (int i = 0; i < 4; ++i) b[off + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
-Bytes empty_record() {
+Bytes empty_record()
+{
     Bytes b(0x9400, 0);
     const uint8_t head[8] = {0x56, 0x4B, 0x53, 0x43, 0x0B, 0, 0, 0};
     std::memcpy(b.data(), head, 8);
     return b;
 }
 
-TEST_F(HighScoreFile, FirstStartCreatesTheEmptyRecord) {
+TEST_F(HighScoreFile, FirstStartCreatesTheEmptyRecord)
+{
     EXPECT_EQ(load_high_scores(), 0x9400);
     Bytes file = read_file(HIGH_SCORE_FILE);
     EXPECT_EQ(file.size(), 37888u);
@@ -49,7 +54,8 @@ TEST_F(HighScoreFile, FirstStartCreatesTheEmptyRecord) {
     EXPECT_EQ(std::memcmp(&high_scores, file.data(), file.size()), 0);
 }
 
-TEST_F(HighScoreFile, OnlyTheVersionDecides) {
+TEST_F(HighScoreFile, OnlyTheVersionDecides)
+{
     // Another magic but version 11: accepted as it stands, not rewritten.
     Bytes file(0x9400, 0x5A);
     put(file, 0, 0x12345678);
@@ -67,7 +73,8 @@ TEST_F(HighScoreFile, OnlyTheVersionDecides) {
     EXPECT_EQ(high_scores.total_time_s, 0);
 }
 
-TEST_F(HighScoreFile, ShortFileFillsTheRecordFromItsStart) {
+TEST_F(HighScoreFile, ShortFileFillsTheRecordFromItsStart)
+{
     Bytes file(16, 0);
     put(file, 4, 11);
     put(file, 8, 3600);  // total_time_s
@@ -77,12 +84,13 @@ TEST_F(HighScoreFile, ShortFileFillsTheRecordFromItsStart) {
     EXPECT_EQ(high_scores.play_time_s, 0);
 }
 
-TEST_F(HighScoreFile, BoardsSitAtTheirOffsets) {
+TEST_F(HighScoreFile, BoardsSitAtTheirOffsets)
+{
     Bytes file = empty_record();
     // STANDARD, two players: 0x180 + 0x1800 + 10 * 0x200 = 0x2D80.
-    put(file, 0x2D80, 777000);        // entry 0's score
-    put(file, 0x2D80 + 32 + 4, 0x21); // entry 1's styles
-    put(file, 0x180, 5);             // NOVICE, style code 1
+    put(file, 0x2D80, 777000);                      // entry 0's score
+    put(file, 0x2D80 + 32 + 4, 0x21);               // entry 1's styles
+    put(file, 0x180, 5);                            // NOVICE, style code 1
     put(file, 0x180 + 4 * 0x1800 + 11 * 0x200, 9);  // IMPERIAL, code 12
     write_file(HIGH_SCORE_FILE, file);
     ASSERT_EQ(load_high_scores(), 0x9400);
@@ -99,14 +107,17 @@ TEST_F(HighScoreFile, BoardsSitAtTheirOffsets) {
     std::memcpy(&first, reinterpret_cast<const char*>(&high_scores) + score_board_int_index(4, 12) * 4, 4);
     EXPECT_EQ(first, 9);
 
-    struct Key { int d, code; };
+    struct Key {
+        int d, code;
+    };
     for (Key k : {Key{-1, 1}, Key{5, 1}, Key{0, 0}, Key{0, 13}, Key{2, -4}}) {
         EXPECT_EQ(find_score_board(k.d, k.code), nullptr) << k.d << "," << k.code;
         EXPECT_EQ(score_board_int_index(k.d, k.code), -1);
     }
 }
 
-TEST_F(HighScoreFile, SaveWritesTheWholeRecord) {
+TEST_F(HighScoreFile, SaveWritesTheWholeRecord)
+{
     reset_high_scores();
     high_scores.play_counts[6][3] = 2;  // int 8 + 6*5 + 3
     high_scores.credits[3] = 2;

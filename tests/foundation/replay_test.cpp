@@ -18,18 +18,21 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-Bytes read_file(const std::string& path) {
+Bytes read_file(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void write_ints(const std::string& path, const std::vector<int32_t>& ints, int extra_bytes = 0) {
+void write_ints(const std::string& path, const std::vector<int32_t>& ints, int extra_bytes = 0)
+{
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(ints.data()), static_cast<std::streamsize>(ints.size() * 4));
     for (int i = 0; i < extra_bytes; ++i) out.put('\x7f');
 }
 
-int32_t int_at(const Bytes& b, size_t index) {
+int32_t int_at(const Bytes& b, size_t index)
+{
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(b[4 * index + i]) << (8 * i);
     return static_cast<int32_t>(v);
@@ -37,7 +40,8 @@ int32_t int_at(const Bytes& b, size_t index) {
 
 class ReplayStream : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         headless_reset();
         saved = settings;
         settings = Settings{};
@@ -46,13 +50,15 @@ protected:
         replay_playing = 0;
         begin_replay_stream();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         settings = saved;
         replay_playing = 0;
         begin_replay_stream();
     }
     // A recorded game's headers: 33 + 65 ints, the position then at 98.
-    void put_headers() {
+    void put_headers()
+    {
         put_replay_int(REPLAY_MAGIC);
         for (int i = 1; i < REPLAY_GAME_HEADER_INTS; ++i) put_replay_int(i == RGH_VERSION ? 11 : i);
         put_replay_int(replay_stage_marker(1));
@@ -62,7 +68,8 @@ protected:
     Settings saved;
 };
 
-TEST_F(ReplayStream, PutAndGetRoundTripWithinTheBuffer) {
+TEST_F(ReplayStream, PutAndGetRoundTripWithinTheBuffer)
+{
     put_headers();
     EXPECT_EQ(replay_pos, 98);
     EXPECT_EQ(replay_stage_marker(1), 0x01504552);
@@ -74,7 +81,8 @@ TEST_F(ReplayStream, PutAndGetRoundTripWithinTheBuffer) {
     EXPECT_EQ(replay_pos, 34);
 }
 
-TEST_F(ReplayStream, NeverPastTheBuffer) {
+TEST_F(ReplayStream, NeverPastTheBuffer)
+{
     replay_pos = REPLAY_CAPACITY - 1;
     put_replay_int(5);
     put_replay_int(6);  // dropped
@@ -87,7 +95,8 @@ TEST_F(ReplayStream, NeverPastTheBuffer) {
     EXPECT_EQ(get_player_input(0), 0);
 }
 
-TEST_F(ReplayStream, FullRecordingKeepsRoomForItsEndAndSave) {
+TEST_F(ReplayStream, FullRecordingKeepsRoomForItsEndAndSave)
+{
     fs::create_directory("replay");
     replay_pos = REPLAY_LAST_FRAME_POS - 3;
     int frames = 0;
@@ -112,7 +121,8 @@ TEST_F(ReplayStream, FullRecordingKeepsRoomForItsEndAndSave) {
 }
 
 // A one-player game quit on its 100th frame.
-TEST_F(ReplayStream, QuitGameImageAndItsPlayback) {
+TEST_F(ReplayStream, QuitGameImageAndItsPlayback)
+{
     fs::create_directory("replay");
     headless_set_joypad_count(2);
     put_headers();
@@ -136,8 +146,8 @@ TEST_F(ReplayStream, QuitGameImageAndItsPlayback) {
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 4), (Bytes{0xFF, 0x56, 0x4B, 0x52}));
     EXPECT_EQ(Bytes(file.begin() + 792, file.begin() + 800), (Bytes{'Q', 'U', 'I', 'T', 'T', 'R', 'E', 'P'}));
     EXPECT_EQ(int_at(file, 99), 0x0);
-    EXPECT_EQ(int_at(file, 101), 0x110);          // Z: SHOT and SLOW for player 1
-    EXPECT_EQ(int_at(file, 100), 0x60000);        // pad 2: LEFT and RIGHT for player 2
+    EXPECT_EQ(int_at(file, 101), 0x110);    // Z: SHOT and SLOW for player 1
+    EXPECT_EQ(int_at(file, 100), 0x60000);  // pad 2: LEFT and RIGHT for player 2
     EXPECT_EQ(int_at(file, 104), 0x60110);
     for (int k = 0; k < 8; ++k) EXPECT_EQ(int_at(file, 200 + k), entry[k]);
     EXPECT_EQ(std::memcmp(file.data(), replay_buffer, 864), 0);
@@ -169,7 +179,8 @@ TEST_F(ReplayStream, QuitGameImageAndItsPlayback) {
     EXPECT_EQ(replay_pos, 199);  // stepped past the tag as the recording did
 }
 
-TEST_F(ReplayStream, GameOverKeepsItsLastFrameWordBeforeTheResult) {
+TEST_F(ReplayStream, GameOverKeepsItsLastFrameWordBeforeTheResult)
+{
     put_headers();
     for (int f = 1; f <= 10; ++f) {
         headless_set_keys(0x10);
@@ -192,9 +203,13 @@ TEST_F(ReplayStream, GameOverKeepsItsLastFrameWordBeforeTheResult) {
 // How a recording's last frame can end: the quit chord, the game-over fade,
 // or both on the same frame; at an ordinary length and at a full stream. The
 // end records follow the last frame directly, and the file stays loadable.
-TEST_F(ReplayStream, EveryEndingPutsItsResultRecordRightAfterTheLastFrame) {
+TEST_F(ReplayStream, EveryEndingPutsItsResultRecordRightAfterTheLastFrame)
+{
     fs::create_directory("replay");
-    struct Case { const char* what; bool quit, fade, full; };
+    struct Case {
+        const char* what;
+        bool quit, fade, full;
+    };
     const Case cases[] = {
         {"quit", true, false, false},
         {"fade", false, true, false},
@@ -233,7 +248,8 @@ TEST_F(ReplayStream, EveryEndingPutsItsResultRecordRightAfterTheLastFrame) {
     }
 }
 
-TEST_F(ReplayStream, PlaybackPastTheEndOfTheLoadedStreamReadsQuit) {
+TEST_F(ReplayStream, PlaybackPastTheEndOfTheLoadedStreamReadsQuit)
+{
     std::vector<int32_t> ints(120, 0x10);
     ints[0] = REPLAY_MAGIC;
     write_ints("short.rpy", ints);
@@ -255,7 +271,8 @@ TEST_F(ReplayStream, PlaybackPastTheEndOfTheLoadedStreamReadsQuit) {
     EXPECT_FALSE(replay_stream_full());  // a playback never asks to end for room
 }
 
-TEST_F(ReplayStream, QuitMutesOnlyItsOwnFrame) {
+TEST_F(ReplayStream, QuitMutesOnlyItsOwnFrame)
+{
     put_headers();
     headless_set_keys(0x10);
     advance_frame_input();
@@ -268,7 +285,8 @@ TEST_F(ReplayStream, QuitMutesOnlyItsOwnFrame) {
     EXPECT_EQ(get_player_input(0), 0x110);
 }
 
-TEST_F(ReplayStream, RecordedQuitIsOnlyLookedForOnPlayback) {
+TEST_F(ReplayStream, RecordedQuitIsOnlyLookedForOnPlayback)
+{
     put_headers();
     advance_frame_input();
     replay_buffer[replay_pos] = QUIT_TAG;
@@ -276,10 +294,10 @@ TEST_F(ReplayStream, RecordedQuitIsOnlyLookedForOnPlayback) {
     EXPECT_FALSE(replay_quit_frame());
 }
 
-TEST_F(ReplayStream, SaveTakesTheFirstFreeNumber) {
+TEST_F(ReplayStream, SaveTakesTheFirstFreeNumber)
+{
     fs::create_directory("replay");
-    for (const char* n : {"replay/vkrpy001.rpy", "replay/vkrpy002.rpy", "replay/vkrpy004.rpy"})
-        write_ints(n, {1});
+    for (const char* n : {"replay/vkrpy001.rpy", "replay/vkrpy002.rpy", "replay/vkrpy004.rpy"}) write_ints(n, {1});
     put_headers();
     EXPECT_EQ(save_replay(), 98 * 4 + 32);
     EXPECT_EQ(read_file("replay/vkrpy003.rpy").size(), 424u);
@@ -292,7 +310,8 @@ TEST_F(ReplayStream, SaveTakesTheFirstFreeNumber) {
     EXPECT_FALSE(replay_file_name(1000, name, sizeof name));
 }
 
-TEST_F(ReplayStream, SaveMakesAMissingReplayFolder) {
+TEST_F(ReplayStream, SaveMakesAMissingReplayFolder)
+{
     put_headers();
     EXPECT_EQ(save_replay(), 98 * 4 + 32);
     EXPECT_TRUE(fs::is_directory("replay"));
@@ -306,7 +325,8 @@ TEST_F(ReplayStream, SaveMakesAMissingReplayFolder) {
     EXPECT_EQ(read_file("replay").size(), 4u);
 }
 
-TEST_F(ReplayStream, LoadsAreBoundedAndChecked) {
+TEST_F(ReplayStream, LoadsAreBoundedAndChecked)
+{
     std::vector<int32_t> header(33, 0);
     header[0] = REPLAY_MAGIC;
     header[8] = 11;
@@ -332,8 +352,12 @@ TEST_F(ReplayStream, LoadsAreBoundedAndChecked) {
     EXPECT_EQ(load_replay_file("none.rpy"), -1);
 }
 
-TEST_F(ReplayStream, SummaryFromTheFirstResultRecord) {
-    struct Case { std::vector<int32_t> ints; std::vector<int32_t> want; };
+TEST_F(ReplayStream, SummaryFromTheFirstResultRecord)
+{
+    struct Case {
+        std::vector<int32_t> ints;
+        std::vector<int32_t> want;
+    };
     const Case cases[] = {
         {{1, RESULT_TAG, 10, 11, 12, 13, 14, 15, 16, 17, RESULT_TAG, 99}, {10, 11, 12, 13, 14, 15, 16, 17}},
         {{1, 2, 3}, {0, 0, 0, 0, 0, 0, 0, 0}},

@@ -25,41 +25,45 @@ using Bytes = std::vector<uint8_t>;
 // Each test runs in a fresh folder of its own.
 class InTempFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         headless_reset();
         saved = settings;
         settings = Settings{};
     }
-    void TearDown() override {
-        settings = saved;
-    }
+    void TearDown() override { settings = saved; }
     TempFolder folder{"vk_settings"};
     const fs::path& dir = folder.path();
     Settings saved;
 };
 
-Bytes read_file(const std::string& path) {
+Bytes read_file(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-void write_file(const std::string& path, const Bytes& b) {
+void write_file(const std::string& path, const Bytes& b)
+{
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-void put(Bytes& b, size_t off, int32_t v) {
+void put(Bytes& b, size_t off, int32_t v)
+{
     for (int i = 0; i < 4; ++i) b[off + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
-int32_t get(const Bytes& b, size_t off) {
+int32_t get(const Bytes& b, size_t off)
+{
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(b[off + i]) << (8 * i);
     return static_cast<int32_t>(v);
 }
 
 // Writes every default of the record into an image, by file offset.
-void put_defaults(Bytes& b) {
+void put_defaults(Bytes& b)
+{
     put(b, 0x04, 0x1001);
     put(b, 0x08, 2);
     put(b, 0x0c, 3);
@@ -84,15 +88,19 @@ void put_defaults(Bytes& b) {
 }
 
 // A record whose every int differs (12 + 4 * index), version given.
-Bytes patterned_image(int version) {
+Bytes patterned_image(int version)
+{
     Bytes b(192);
     for (size_t i = 0; i < 48; ++i) put(b, 4 * i, static_cast<int32_t>(12 + 4 * i));
     put(b, 0xbc, version);
     return b;
 }
 
-TEST_F(InTempFolder, FirstRunAsksAndWritesTheDefaults) {
-    struct Case { int answer, window_mode; };
+TEST_F(InTempFolder, FirstRunAsksAndWritesTheDefaults)
+{
+    struct Case {
+        int answer, window_mode;
+    };
     for (Case c : {Case{IDNO, 1}, Case{IDYES, 0}}) {
         fs::remove(SETTINGS_FILE);
         settings = Settings{};
@@ -111,7 +119,8 @@ TEST_F(InTempFolder, FirstRunAsksAndWritesTheDefaults) {
     }
 }
 
-TEST_F(InTempFolder, FirstRunQuestionHasNoOwner) {
+TEST_F(InTempFolder, FirstRunQuestionHasNoOwner)
+{
     headless_call_log_clear();
     headless_call_log_enable(true);
     load_settings();
@@ -122,14 +131,16 @@ TEST_F(InTempFolder, FirstRunQuestionHasNoOwner) {
     EXPECT_TRUE(seen);
 }
 
-TEST_F(InTempFolder, CancelOnTheFirstRunLeavesNoFile) {
+TEST_F(InTempFolder, CancelOnTheFirstRunLeavesNoFile)
+{
     headless_set_message_box_answer(IDCANCEL);
     EXPECT_EQ(load_settings(), -1);
     EXPECT_FALSE(fs::exists(SETTINGS_FILE));
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
-TEST_F(InTempFolder, OtherVersionGetsDefaultsOverTheKeptFields) {
+TEST_F(InTempFolder, OtherVersionGetsDefaultsOverTheKeptFields)
+{
     Bytes file = patterned_image(10);
     put(file, 0x2c, 3);  // style_cursor, in range
     write_file(SETTINGS_FILE, file);
@@ -147,7 +158,8 @@ TEST_F(InTempFolder, OtherVersionGetsDefaultsOverTheKeptFields) {
     EXPECT_TRUE(headless_message_boxes().empty());
 }
 
-TEST_F(InTempFolder, ShortFileFillsTheRecordFromItsStart) {
+TEST_F(InTempFolder, ShortFileFillsTheRecordFromItsStart)
+{
     Bytes file = patterned_image(11);
     put(file, 0x2c, 2);  // style_cursor in range
     file.resize(100);
@@ -161,19 +173,44 @@ TEST_F(InTempFolder, ShortFileFillsTheRecordFromItsStart) {
     EXPECT_TRUE(headless_message_boxes().empty());
 }
 
-TEST_F(InTempFolder, OutOfRangeIndexesAndCountsAreMendedOthersKept) {
-    struct Case { size_t off; int32_t stored, loaded; };
+TEST_F(InTempFolder, OutOfRangeIndexesAndCountsAreMendedOthersKept)
+{
+    struct Case {
+        size_t off;
+        int32_t stored, loaded;
+    };
     const Case cases[] = {
-        {0x74, 10, 0}, {0x74, -1, 0}, {0x74, 9, 9},        // p1_device_slot
-        {0x78, 10, 1}, {0x78, INT32_MIN, 1}, {0x78, 0, 0}, // p2_device_slot
-        {0x84, 4, 1}, {0x84, -1, 1}, {0x84, 3, 3},         // difficulty
-        {0x2c, 6, 0}, {0x2c, -1, 0}, {0x2c, 5, 5},         // style_cursor
-        {0x88, 0, 3}, {0x88, 6, 3}, {0x88, 1, 1}, {0x88, 5, 5},  // default_lives
-        {0xa4, 101, 100}, {0xa4, -3, 0}, {0xa4, 0, 0},     // bgm_volume
-        {0xa8, 1000, 100}, {0xa8, -1, 0}, {0xa8, 100, 100}, // se_volume
+        {0x74, 10, 0},
+        {0x74, -1, 0},
+        {0x74, 9, 9},  // p1_device_slot
+        {0x78, 10, 1},
+        {0x78, INT32_MIN, 1},
+        {0x78, 0, 0},  // p2_device_slot
+        {0x84, 4, 1},
+        {0x84, -1, 1},
+        {0x84, 3, 3},  // difficulty
+        {0x2c, 6, 0},
+        {0x2c, -1, 0},
+        {0x2c, 5, 5},  // style_cursor
+        {0x88, 0, 3},
+        {0x88, 6, 3},
+        {0x88, 1, 1},
+        {0x88, 5, 5},  // default_lives
+        {0xa4, 101, 100},
+        {0xa4, -3, 0},
+        {0xa4, 0, 0},  // bgm_volume
+        {0xa8, 1000, 100},
+        {0xa8, -1, 0},
+        {0xa8, 100, 100},  // se_volume
         // Only compared: kept as they are.
-        {0x8c, 7, 7}, {0x90, 5, 5}, {0x94, -2, -2}, {0x98, 9, 9}, {0x9c, 3, 3},
-        {0xa0, 4, 4}, {0x44, 0x7FFF0000, 0x7FFF0000}, {0x04, -77, -77},
+        {0x8c, 7, 7},
+        {0x90, 5, 5},
+        {0x94, -2, -2},
+        {0x98, 9, 9},
+        {0x9c, 3, 3},
+        {0xa0, 4, 4},
+        {0x44, 0x7FFF0000, 0x7FFF0000},
+        {0x04, -77, -77},
     };
     for (const Case& c : cases) {
         Bytes file(192, 0);
@@ -188,14 +225,16 @@ TEST_F(InTempFolder, OutOfRangeIndexesAndCountsAreMendedOthersKept) {
     }
 }
 
-TEST_F(InTempFolder, ReadOnlySettingsFileIsStillRewritten) {
+TEST_F(InTempFolder, ReadOnlySettingsFileIsStillRewritten)
+{
     write_file(SETTINGS_FILE, patterned_image(10));
     fs::permissions(SETTINGS_FILE, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     ASSERT_EQ(load_settings(), 192);
     EXPECT_EQ(get(read_file(SETTINGS_FILE), 0xbc), 11);
 }
 
-TEST(ConfigValues, RowsAddressTheBlockFromDefaultLives) {
+TEST(ConfigValues, RowsAddressTheBlockFromDefaultLives)
+{
     Settings keep = settings;
     settings = Settings{};
     settings.default_lives = 4;
@@ -218,7 +257,8 @@ TEST(ConfigValues, RowsAddressTheBlockFromDefaultLives) {
 
 using WholeFile = InTempFolder;
 
-bool only_entry_is(const fs::path& dir, const std::string& name) {
+bool only_entry_is(const fs::path& dir, const std::string& name)
+{
     int n = 0;
     bool found = false;
     for (const auto& e : fs::directory_iterator(dir)) {
@@ -228,7 +268,8 @@ bool only_entry_is(const fs::path& dir, const std::string& name) {
     return n == 1 && found;
 }
 
-TEST_F(WholeFile, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
+TEST_F(WholeFile, ReplacesTheWholeContentAndLeavesNoTemporaryFile)
+{
     write_file("f.dat", Bytes(300, 0xAA));
     const Bytes data = {1, 2, 3, 4, 5};
     EXPECT_EQ(write_whole_file("f.dat", data.data(), 5), 5);
@@ -238,7 +279,8 @@ TEST_F(WholeFile, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(read_file("f.dat").empty());
 }
 
-TEST_F(WholeFile, FailureReportsMinusOneAndKeepsTheOldFile) {
+TEST_F(WholeFile, FailureReportsMinusOneAndKeepsTheOldFile)
+{
     fs::create_directory("folder.dat");
     write_file("plain", Bytes{9, 9});
     const Bytes data(64, 7);
@@ -250,7 +292,8 @@ TEST_F(WholeFile, FailureReportsMinusOneAndKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
-TEST_F(WholeFile, ReadOnlyFolderFailsAndKeepsTheOldFile) {
+TEST_F(WholeFile, ReadOnlyFolderFailsAndKeepsTheOldFile)
+{
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     fs::create_directory("ro");
     write_file("ro/f.dat", Bytes{1});
@@ -260,7 +303,8 @@ TEST_F(WholeFile, ReadOnlyFolderFailsAndKeepsTheOldFile) {
     EXPECT_EQ(read_file("ro/f.dat"), Bytes{1});
 }
 
-TEST_F(WholeFile, BoundedReads) {
+TEST_F(WholeFile, BoundedReads)
+{
     write_file("f.dat", Bytes{1, 2, 3, 4, 5, 6});
     uint8_t buf[8] = {};
     bool longer = true;

@@ -52,10 +52,7 @@ protected:
         // entry screen does, so frame 2 is the first.
         frame_count = 1;
     }
-    static int sounds(int se)
-    {
-        return count_calls_starting("PlaySoundHandle(" + std::to_string(SE_BASE + se) + ",");
-    }
+    static int sounds(int se) { return count_calls_starting("PlaySoundHandle(" + std::to_string(SE_BASE + se) + ","); }
     static int character(int p) { return player_slots[p] > 0 ? actors.f[A_CHARACTER][player_slots[p]] : 0; }
     Presses presses_;
 };
@@ -64,12 +61,22 @@ protected:
 
 TEST_F(Selection, JoiningPicksAFreeCharacter)
 {
-    struct Case { const char* what; Presses presses; int ch0, ch1; };
+    struct Case {
+        const char* what;
+        Presses presses;
+        int ch0, ch1;
+    };
     const Case cases[] = {
         {"player 1 alone", {{{3, {RAW_SHOT, 0}}, {40, {RAW_SPECIAL, 0}}}}, 1, 0},
         {"player 2 alone", {{{3, {0, RAW_SHOT}}, {40, {RAW_SPECIAL, 0}}}}, 0, 2},
-        {"player 2 while player 1 holds 2", {{{3, {RAW_SHOT, 0}}, {5, {RAW_RIGHT, 0}}, {7, {0, RAW_SHOT}}, {40, {RAW_SPECIAL, 0}}}}, 2, 1},
-        {"player 1 while player 2 holds 1", {{{3, {0, RAW_SHOT}}, {5, {0, RAW_LEFT}}, {7, {RAW_SHOT, 0}}, {40, {RAW_SPECIAL, 0}}}}, 2, 1},
+        {"player 2 while player 1 holds 2",
+         {{{3, {RAW_SHOT, 0}}, {5, {RAW_RIGHT, 0}}, {7, {0, RAW_SHOT}}, {40, {RAW_SPECIAL, 0}}}},
+         2,
+         1},
+        {"player 1 while player 2 holds 1",
+         {{{3, {0, RAW_SHOT}}, {5, {0, RAW_LEFT}}, {7, {RAW_SHOT, 0}}, {40, {RAW_SPECIAL, 0}}}},
+         2,
+         1},
         // Onto the other player's character and straight back, with the sound.
         {"two players, no sharing", {{{3, {RAW_SHOT, RAW_SHOT}}, {5, {RAW_RIGHT, 0}}, {40, {RAW_SPECIAL, 0}}}}, 1, 2},
     };
@@ -86,10 +93,17 @@ TEST_F(Selection, JoiningPicksAFreeCharacter)
 
 TEST_F(Selection, EntryDelayHoldsTheDifficultyAfterAJoin)
 {
-    struct Case { const char* what; bool two; int press_frame; int want; };
+    struct Case {
+        const char* what;
+        bool two;
+        int press_frame;
+        int want;
+    };
     const Case cases[] = {
-        {"one player, frame 13", false, 13, 1}, {"one player, frame 14", false, 14, 2},
-        {"two players, frame 8", true, 8, 1},   {"two players, frame 9", true, 9, 2},
+        {"one player, frame 13", false, 13, 1},
+        {"one player, frame 14", false, 14, 2},
+        {"two players, frame 8", true, 8, 1},
+        {"two players, frame 9", true, 9, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,8 +156,14 @@ TEST_F(Selection, StyleRingTurnsOnNewPressesOfLeftAndRight)
 {
     const int slot = spawn_player(0, CHARACTER_KALIX);
     // RIGHT twice (a held RIGHT counts once), LEFT three times past RUBY.
-    script({{{3, {RAW_RIGHT, 0}}, {4, {RAW_RIGHT, 0}}, {6, {RAW_RIGHT, 0}}, {8, {RAW_LEFT, 0}},
-             {10, {RAW_LEFT, 0}}, {12, {RAW_LEFT, 0}}, {14, {RAW_SHOT, 0}}, {15, {RAW_LEFT, 0}}}});
+    script({{{3, {RAW_RIGHT, 0}},
+             {4, {RAW_RIGHT, 0}},
+             {6, {RAW_RIGHT, 0}},
+             {8, {RAW_LEFT, 0}},
+             {10, {RAW_LEFT, 0}},
+             {12, {RAW_LEFT, 0}},
+             {14, {RAW_SHOT, 0}},
+             {15, {RAW_LEFT, 0}}}});
     EXPECT_TRUE(run_style_select(0));
     EXPECT_EQ(actors.f[A_STYLE][slot], STYLE_PEARL);
     EXPECT_EQ(settings.style_cursor, STYLE_PEARL);
@@ -153,7 +173,13 @@ TEST_F(Selection, StyleRingTurnsOnNewPressesOfLeftAndRight)
 
 TEST_F(Selection, StyleRingConfirmCancelAndClose)
 {
-    struct Case { const char* what; Presses presses; bool result; int style; int cursor_after; };
+    struct Case {
+        const char* what;
+        Presses presses;
+        bool result;
+        int style;
+        int cursor_after;
+    };
     const Case cases[] = {
         {"SHOT held on entry", {{{2, {RAW_SHOT, 0}}}}, true, 3, 3},
         {"a direction held on entry turns nothing", {{{2, {RAW_SHOT | RAW_RIGHT, 0}}}}, true, 3, 3},

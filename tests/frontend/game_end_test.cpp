@@ -90,7 +90,12 @@ TEST_F(GameEnd, QuitAndFadeOnAnyFrameEndTheStreamWithItsResultRecord)
     ASSERT_EQ(faded.end, FRAME_FADED_OUT);
     const int fade_end = faded.frames;
 
-    struct Case { const char* what; int quit_on; bool full; bool quit, faded; };
+    struct Case {
+        const char* what;
+        int quit_on;
+        bool full;
+        bool quit, faded;
+    };
     const Case cases[] = {
         {"quit on the frame before the fade's last", fade_end - 1, false, true, false},
         {"quit on the fade's last frame", fade_end, false, true, true},

@@ -101,7 +101,8 @@ std::vector<int> config_keys()
 {
     std::vector<int> k;
     // Each value row up and down, ending where it began when it can.
-    for (int row = CONFIG_DEFAULT_LIVES; row < CONFIG_KEY_ASSIGN; row++) k.insert(k.end(), {RIGHT, LEFT, LEFT, RIGHT, DOWN});
+    for (int row = CONFIG_DEFAULT_LIVES; row < CONFIG_KEY_ASSIGN; row++)
+        k.insert(k.end(), {RIGHT, LEFT, LEFT, RIGHT, DOWN});
     // On KEY ASSIGN: new SPECIAL buttons for both players, then its EXIT row.
     k.insert(k.end(), {SHOT, DOWN, BOMB, LEFT, BUTTON_4, UP, UP, SHOT});
     k.insert(k.end(), 20, 0);  // its fade-out

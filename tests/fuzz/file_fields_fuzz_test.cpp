@@ -210,8 +210,9 @@ TEST_F(FileFieldsFuzz, SettingsThroughTheTitleAndTheConfiguration)
     ASSERT_TRUE(as_written.screens_left);
     EXPECT_EQ(settings.p1_buttons.mask[KEY_ROW_SPECIAL], 0x40);
     EXPECT_EQ(settings.p2_buttons.mask[KEY_ROW_SPECIAL], 0x80);
-    const Tally t = fuzz_fields("settings", range_of(0, int(sizeof(Settings) / 4)),
-                                [&](const std::vector<IntSet>& sets) { return run_settings_case(base, sets).accepted; });
+    const Tally t =
+        fuzz_fields("settings", range_of(0, int(sizeof(Settings) / 4)),
+                    [&](const std::vector<IntSet>& sets) { return run_settings_case(base, sets).accepted; });
     EXPECT_GT(t.accepted, 0);
 }
 
@@ -233,7 +234,8 @@ TEST_F(FileFieldsFuzz, HighScoresThroughTheTitleTheBoardsAndTheRecords)
     const CaseEnd as_written = run_high_score_case(base, {});
     ASSERT_TRUE(as_written.accepted);
     ASSERT_TRUE(as_written.screens_left);
-    const Tally t = fuzz_fields("high scores", fields,
-                                [&](const std::vector<IntSet>& sets) { return run_high_score_case(base, sets).accepted; });
+    const Tally t = fuzz_fields("high scores", fields, [&](const std::vector<IntSet>& sets) {
+        return run_high_score_case(base, sets).accepted;
+    });
     EXPECT_GT(t.accepted, 0);
 }

@@ -29,8 +29,9 @@ const Bases& bases()
     static TempFolder dir("vk_libfuzzer");
     static const Bases b = [] {
         const std::string fixtures = std::string(VK_SOURCE_DIR) + "/tests/data/replays/";
-        return Bases{replay_case_base(fixtures + "duet_quit.rpy", 120), replay_case_base(fixtures + "solo_whole_game.rpy", 120),
-                     settings_case_base(), high_score_case_base()};
+        return Bases{replay_case_base(fixtures + "duet_quit.rpy", 120),
+                     replay_case_base(fixtures + "solo_whole_game.rpy", 120), settings_case_base(),
+                     high_score_case_base()};
     }();
     return b;
 }
@@ -51,12 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::memcpy(&value, data + at + 2, 4);
         sets.push_back({pos, value});
     }
-    if (file < 2)
-        run_replay_case(base, sets);
-    else if (file == 2)
-        run_settings_case(base, sets);
-    else
-        run_high_score_case(base, sets);
+    if (file < 2) run_replay_case(base, sets);
+    else if (file == 2) run_settings_case(base, sets);
+    else run_high_score_case(base, sets);
     end_file_cases();
     return 0;
 }

@@ -27,7 +27,9 @@ namespace {
 constexpr int HANDLE_BASE = 100000;  // image i is drawn as handle 100000 + i
 constexpr int FAKE_SE = 9000;
 
-struct Graph { int x, y, handle; };
+struct Graph {
+    int x, y, handle;
+};
 
 // DrawGraph calls of one image since the last log clear.
 std::vector<Graph> graph_draws(int image)
@@ -88,7 +90,10 @@ protected:
         headless_call_log_clear();
         draw_background(stage_no);
     }
-    static int played(int effect) { return count_calls_starting("PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ","); }
+    static int played(int effect)
+    {
+        return count_calls_starting("PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ",");
+    }
 };
 
 }  // namespace
@@ -244,8 +249,7 @@ TEST_F(Background, StreakSpawnsAndDrawOrder)
         bool spawns;
     };
     const Case cases[] = {
-        {1, -10, 1, true}, {1, 10, 1, false}, {2, 10, 1, true},
-        {5, -10, 1, true}, {3, 10, 2, false}, {3, 10, 5, true},
+        {1, -10, 1, true}, {1, 10, 1, false}, {2, 10, 1, true}, {5, -10, 1, true}, {3, 10, 2, false}, {3, 10, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "phase " << c.phase << " timer " << c.timer << " frame " << c.frame_before);
@@ -306,7 +310,8 @@ TEST_F(Background, ParticleMovesAnimatesAndLeavesOnlyWhenOldAndOutside)
         char want[96];
         std::snprintf(want, sizeof want, "DrawRotaGraph(%d,250,", -100 + t + 1);
         EXPECT_EQ(rota[0].rfind(want, 0), 0u) << rota[0];
-        const std::string handle = std::string(",").append(std::to_string(HANDLE_BASE + 500 + (t / 8) % 3)).append(",1,0)");
+        const std::string handle =
+            std::string(",").append(std::to_string(HANDLE_BASE + 500 + (t / 8) % 3)).append(",1,0)");
         EXPECT_NE(rota[0].find(handle), std::string::npos) << rota[0];
     }
     // Now 65 frames old at x -35: the next update frees it.
@@ -394,7 +399,9 @@ TEST_F(Background, Stage1TintFadeAndFlicker)
     EXPECT_EQ(count_calls_starting("SetDrawBrightness(32,0,255)"), 1);
     slow_level = 0;
 
-    struct Fade { int timer, alpha; };
+    struct Fade {
+        int timer, alpha;
+    };
     for (const Fade& c : {Fade{-200, 245}, Fade{-100, 45}, Fade{-78, 1}, Fade{-77, 0}, Fade{3000, 0}}) {
         phase = 5;
         stage_timer = c.timer;
@@ -404,7 +411,11 @@ TEST_F(Background, Stage1TintFadeAndFlicker)
         EXPECT_EQ(count_calls_starting("SetBlendMode(1," + std::to_string(c.alpha) + ")"), 1) << c.timer;
     }
 
-    struct Flicker { int phase, view_y; bool undrawn; int draws; };
+    struct Flicker {
+        int phase, view_y;
+        bool undrawn;
+        int draws;
+    };
     const Flicker cases[] = {
         {2, 121, false, 1}, {2, 120, false, 0}, {2, 200, true, 0}, {4, 200, false, 0}, {4, 241, false, 1},
     };

@@ -55,8 +55,7 @@ TEST_F(Blasts, BombBlastTurnsTheBulletsInsideItsGrowingCircleIntoGems)
     // Radius 8t: nothing at t = 0; the 20 px bullet at t = 3, 40 px at 6...
     const std::vector<std::vector<int>> expected = {{}, {}, {}, {11}, {}, {}, {12}, {}, {13}, {}};
     EXPECT_EQ(converted, expected);
-    for (size_t t = 0; t < draws.size(); t++)
-        EXPECT_EQ(draws[t], std::vector<int>(expected[t].size(), 1024)) << t;
+    for (size_t t = 0; t < draws.size(); t++) EXPECT_EQ(draws[t], std::vector<int>(expected[t].size(), 1024)) << t;
     EXPECT_EQ(bullets.f[B_TYPE][10], OBJ_ENEMY_BULLET);
     const auto gems = objects_of(OBJ_GEM);
     ASSERT_EQ(gems.size(), 3u);
@@ -93,7 +92,11 @@ TEST_F(Blasts, AFieldOfBulletsDrawsOneNumberPerConvertedBulletInSlotOrder)
 
 TEST_F(Blasts, ClearsEveryBulletAtOnceForPhaseClearAndAlterbreak)
 {
-    struct Case { int kind; int owner_slot; int image; };
+    struct Case {
+        int kind;
+        int owner_slot;
+        int image;
+    };
     const Case cases[] = {{BLAST_PHASE_CLEAR, 0, 106}, {BLAST_ALTERBREAK, -1, 108}};
     for (const Case& c : cases) {
         reset_object_pools();
@@ -106,7 +109,7 @@ TEST_F(Blasts, ClearsEveryBulletAtOnceForPhaseClearAndAlterbreak)
         update_bomb_blast(blast);
         EXPECT_EQ(bullet_count(), 0) << c.kind;
         EXPECT_EQ(actors.f[A_TYPE][blast], 0) << c.kind;  // gone on its first frame
-        EXPECT_EQ(count_calls("DrawRotaGraph"), 0);  // no ring
+        EXPECT_EQ(count_calls("DrawRotaGraph"), 0);       // no ring
         const auto gems = objects_of(OBJ_GEM);
         ASSERT_EQ(gems.size(), 2u);
         EXPECT_EQ(objects.f[O_IMAGE][gems[0]], c.image);
@@ -177,7 +180,7 @@ TEST_F(Blasts, BarrierOrbitsItsOwnerAndWidensToNinetySix)
     ASSERT_GE(b, 0);
     EXPECT_EQ(actors.f[A_LIFE][b], 255);
     update_barrier(b);
-    EXPECT_EQ(actors.f[A_X][b], 300);  // radius 0 in its first frame
+    EXPECT_EQ(actors.f[A_X][b], 300);      // radius 0 in its first frame
     EXPECT_EQ(actors.f[A_ARMOUR][b], 13);  // (28 - 1) / 2 a frame
     for (int n = 0; n < 200; n++) update_barrier(b);
     const int a = actors.f[A_ARMOUR][b];

@@ -49,7 +49,7 @@ protected:
 
 struct Life {
     int style, counter, facing;
-    int frames;                              // updates until freed
+    int frames;  // updates until freed
     int sound_count;
     std::vector<std::pair<int, int>> first;  // (age, sound) of the first sounds
 };
@@ -171,7 +171,7 @@ struct Strike {
     const char* what;
     int style, counter;
     int ex, ey, radius_sq, armour, full;
-    int bullets;                  // enemy bullets on the field
+    int bullets;  // enemy bullets on the field
     int armour_after, shot_down, combo;
     bool flashed;
 };
@@ -370,9 +370,9 @@ namespace {
 struct Draws {
     const char* what;
     int style, counter, t;
-    bool enemy;                 // a shootable enemy at (320, 240), armour 50
-    std::vector<int> drawn;     // GetRandomUpTo ranges on a drawn frame
-    std::vector<int> undrawn;   // on a frame 30 FPS skips
+    bool enemy;                // a shootable enemy at (320, 240), armour 50
+    std::vector<int> drawn;    // GetRandomUpTo ranges on a drawn frame
+    std::vector<int> undrawn;  // on a frame 30 FPS skips
 };
 
 std::vector<int> repeat(std::vector<int> block, int times)
@@ -571,6 +571,7 @@ TEST_F(BombAttacks, FiguresGlideToAStopBobAndFaceTheirWay)
     step_at(giant, 50);
     const auto rota = calls_starting("DrawRotaGraph");
     ASSERT_EQ(rota.size(), 1u);
-    EXPECT_EQ(rota[0], "DrawRotaGraph(320,80,2,0," + std::to_string(IMAGE_HANDLE_BASE + PICTURE_IMAGE_FIRST + PIC_BOMB_2) + ",1,0)");
+    EXPECT_EQ(rota[0], "DrawRotaGraph(320,80,2,0," +
+                           std::to_string(IMAGE_HANDLE_BASE + PICTURE_IMAGE_FIRST + PIC_BOMB_2) + ",1,0)");
     EXPECT_GE(screen_shake, 20);
 }

@@ -20,10 +20,7 @@ struct RotaImage {
 
 class Bullets : public PlayerSide {
 protected:
-    static int enemy(int slot = 20)
-    {
-        return put_enemy(slot, 320, 100, 100, 50);
-    }
+    static int enemy(int slot = 20) { return put_enemy(slot, 320, 100, 100, 50); }
     static void run(int slot, int frames)
     {
         for (int i = 0; i < frames && bullets.f[B_TYPE][slot] != 0; i++) update_bullet(slot);
@@ -52,8 +49,7 @@ protected:
     }
     static void fill_bullet_pool()
     {
-        while (spawn_bullet_debris(100, 100, 0, 0, 892) >= 0) {
-        }
+        while (spawn_bullet_debris(100, 100, 0, 0, 892) >= 0) {}
     }
 };
 
@@ -110,8 +106,8 @@ TEST_F(Bullets, EachMotionKindTurnsOrChangesSpeedByItsRule)
         {MOTION_WEAVE_CW, 3, 300, 200, 100, 0, 50, 100 + 39 * 6, 0, 50},
         {MOTION_WEAVE_CW, 3, 300, 200, 100, 0, 100, 100, 0, 100},
         {MOTION_WEAVE_CCW, 3, 300, 200, 100, 0, 50, 100 - 39 * 6, 0, 50},
-        {MOTION_WEAVE_CW, 3, 10, 200, 100, 0, 50, 100, 0, 0},   // left of the window
-        {MOTION_WEAVE_CCW, 3, 300, 450, 100, 0, 50, 100, 0, 0}, // below it
+        {MOTION_WEAVE_CW, 3, 10, 200, 100, 0, 50, 100, 0, 0},    // left of the window
+        {MOTION_WEAVE_CCW, 3, 300, 450, 100, 0, 50, 100, 0, 0},  // below it
         {MOTION_ZIGZAG, 2, 300, 200, 500, 0, 10, 480, 0, 10},
         {MOTION_ZIGZAG, 2, 300, 200, 500, 0, 30, 520, 0, 30},
         {MOTION_ZIGZAG, 2, 300, 200, 500, 0, 40, 500, 0, 40},
@@ -188,11 +184,8 @@ TEST_F(Bullets, BounceTurnsBackOnceAndTheLaterEdgeWins)
         int x, y, angle, want;
     };
     const Case cases[] = {
-        {-10, 200, 512, 0},
-        {650, 200, 0, 512},
-        {300, -5, 768, 256},
-        {300, 490, 256, 768},
-        {-10, -5, 640, 256},  // past the left and the top edge
+        {-10, 200, 512, 0},   {650, 200, 0, 512},  {300, -5, 768, 256},
+        {300, 490, 256, 768}, {-10, -5, 640, 256},  // past the left and the top edge
     };
     for (const Case& c : cases) {
         const int s = spawn_bullet(c.x, c.y, c.angle, 256, 768, MOTION_BOUNCE, enemy());
@@ -218,8 +211,8 @@ TEST_F(Bullets, LeavesTheFieldPastItsEdgesAndAfterItsLifetime)
         bool gone;
     };
     const Case cases[] = {
-        {672, 200, 0, true},   {672, 200, 512, false}, {-32, 200, 512, true}, {300, -32, 768, true},
-        {300, 512, 256, true}, {300, 511, 256, false},
+        {672, 200, 0, true},   {672, 200, 512, false}, {-32, 200, 512, true},
+        {300, -32, 768, true}, {300, 512, 256, true},  {300, 511, 256, false},
     };
     for (const Case& c : cases) {
         const int s = spawn_bullet(c.x, c.y, c.angle, 512, 768, 0, enemy());
@@ -266,10 +259,10 @@ TEST_F(Bullets, GrazeAndHitByDistance)
         bool graze, hit;
     };
     const Case cases[] = {
-        {5, 63, true, false},   // d = 3994
-        {60, 20, false, false}, // d = 4000
-        {8, 0, true, false},    // d = 64
-        {5, 6, true, true},     // d = 61
+        {5, 63, true, false},    // d = 3994
+        {60, 20, false, false},  // d = 4000
+        {8, 0, true, false},     // d = 64
+        {5, 6, true, true},      // d = 61
     };
     for (const Case& c : cases) {
         reset_actors();
@@ -455,7 +448,7 @@ TEST_F(Bullets, SpreadDrawsLookSpeedAndAngleForEachBulletInOrder)
     };
     const Case cases[] = {
         {256, 800, 100, 400},
-        {0, 1, 64, 1},   // speed/2 = 0 counts as 1
+        {0, 1, 64, 1},  // speed/2 = 0 counts as 1
         {300, 500, 0, 250},
     };
     for (const Case& c : cases) {
@@ -502,8 +495,8 @@ TEST_F(Bullets, DrawBatchesCrossFadeToTheAlternateCells)
     // Cell 768 lies in the turned quarter of its block; 840 does not.
     const int turned = spawn_bullet(100, 120, 256, 0, 768, 0, enemy());
     const int upright = spawn_bullet(200, 140, 256, 0, 840, 0, enemy());
-    bullets.f[B_AGE][turned] = 9;    // (9 - 1) / 4 = 2
-    bullets.f[B_AGE][upright] = 0;   // (0 - 1) / 4 = 0
+    bullets.f[B_AGE][turned] = 9;   // (9 - 1) / 4 = 2
+    bullets.f[B_AGE][upright] = 0;  // (0 - 1) / 4 = 0
     struct Case {
         int slow, stop;
         std::vector<std::string> blends;
@@ -527,10 +520,8 @@ TEST_F(Bullets, DrawBatchesCrossFadeToTheAlternateCells)
         for (const RotaImage& d : r) images.push_back(d.image);
         EXPECT_EQ(images, c.images);
         for (const RotaImage& d : r) {
-            if (d.image % 128 < 32)
-                EXPECT_NEAR(d.angle, 256 * PI_F / 512, 1e-5);
-            else
-                EXPECT_EQ(d.angle, 0.0);
+            if (d.image % 128 < 32) EXPECT_NEAR(d.angle, 256 * PI_F / 512, 1e-5);
+            else EXPECT_EQ(d.angle, 0.0);
         }
     }
     // A frame 30 FPS skips draws nothing.

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int ENEMY = 12;
 constexpr int SEED = 99;
-constexpr int ROCK = 8;         // one turned picture, image 2113
-constexpr int CONTROL = 22;     // draws nothing
+constexpr int ROCK = 8;      // one turned picture, image 2113
+constexpr int CONTROL = 22;  // draws nothing
 
 class EnemyDraw : public testing::Test {
 protected:
@@ -64,7 +64,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 // A fresh hit: red tint, a shake of -1..+2 on each axis (x drawn first),
 // the blend reset, the kind's picture, the tint lifted.
@@ -132,12 +132,9 @@ TEST_F(EnemyDraw, UpdateDrawsOnlyOnDrawnFrames)
         bool drawn;
     };
     const Case cases[] = {
-        {FRAME_RATE_60, 1, 0, true},
-        {FRAME_RATE_30, 0, 0, true},
-        {FRAME_RATE_30, 1, 0, false},
-        {FRAME_RATE_60, 0, 5, true},
-        {FRAME_RATE_30, 1, 5, false},
-        {2, 1, 0, false},  // a damaged settings value paces and draws as 30 FPS
+        {FRAME_RATE_60, 1, 0, true},  {FRAME_RATE_30, 0, 0, true},
+        {FRAME_RATE_30, 1, 0, false}, {FRAME_RATE_60, 0, 5, true},
+        {FRAME_RATE_30, 1, 5, false}, {2, 1, 0, false},  // a damaged settings value paces and draws as 30 FPS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "rate " << c.frame_rate << " mod2 " << c.mod2 << " stop " << c.stop);

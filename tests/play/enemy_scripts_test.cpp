@@ -87,7 +87,6 @@ std::vector<int> bullet_slots()
     return v;
 }
 
-
 int actor_count(int type)
 {
     int n = 0;
@@ -114,17 +113,53 @@ TEST_F(EnemyScripts, PlainCommandsChangeTheirFieldsMoveOnAndEndOrContinueTheRun)
         {"wait of 3 counts", R(SC_WAIT, 0, 0, 3), 1, {}, {}, 0, false},
         {"set velocity", R(SC_SET_VELOCITY, -8, 3, 2), 1, {{A_VX, 5}}, {{A_VX, -8}, {A_VY, 3}}, 0, false},
         {"accelerate", R(SC_ACCELERATE, 2, -1, 1), 1, {{A_VX, 5}, {A_VY, 1}}, {{A_VX, 7}, {A_VY, 0}}, 1, false},
-        {"slow acceleration on age 8", R(SC_ACCELERATE_SLOW, 1, 1, 5), 8, {{A_VX, -3}}, {{A_VX, -2}, {A_VY, 1}}, 0, false},
-        {"slow acceleration off age 9", R(SC_ACCELERATE_SLOW, 1, 1, 5), 9, {{A_VX, -3}}, {{A_VX, -3}, {A_VY, 0}}, 0, false},
+        {"slow acceleration on age 8",
+         R(SC_ACCELERATE_SLOW, 1, 1, 5),
+         8,
+         {{A_VX, -3}},
+         {{A_VX, -2}, {A_VY, 1}},
+         0,
+         false},
+        {"slow acceleration off age 9",
+         R(SC_ACCELERATE_SLOW, 1, 1, 5),
+         9,
+         {{A_VX, -3}},
+         {{A_VX, -3}, {A_VY, 0}},
+         0,
+         false},
         {"brake toward 0", R(SC_BRAKE, 0, 0, 4), 1, {{A_VX, 3}, {A_VY, -2}}, {{A_VX, 2}, {A_VY, -1}}, 0, false},
         {"brake leaves 0", R(SC_BRAKE, 0, 0, 4), 1, {{A_VX, 0}, {A_VY, 1}}, {{A_VX, 0}, {A_VY, 0}}, 0, false},
         {"slow brake off age 6", R(SC_BRAKE_SLOW, 0, 0, 4), 6, {{A_VX, 3}}, {{A_VX, 3}}, 0, false},
         {"slow brake on age 12", R(SC_BRAKE_SLOW, 0, 0, 4), 12, {{A_VX, 3}}, {{A_VX, 2}}, 0, false},
-        {"turn", R(SC_TURN, 24, 256, 9), 1, {{A_LIFE, 1000}, {A_COMBO_TIMER, -256}}, {{A_LIFE, 1024}, {A_COMBO_TIMER, 0}, {A_VX, 1024}, {A_VY, 0}}, 0, false},
+        {"turn",
+         R(SC_TURN, 24, 256, 9),
+         1,
+         {{A_LIFE, 1000}, {A_COMBO_TIMER, -256}},
+         {{A_LIFE, 1024}, {A_COMBO_TIMER, 0}, {A_VX, 1024}, {A_VY, 0}},
+         0,
+         false},
         {"set field", R(SC_SET_FIELD, A_HIT_RADIUS, 6400, 0), 1, {}, {{A_HIT_RADIUS, 6400}, {MARK, 77}}, 2, true},
-        {"add field", R(SC_ADD_FIELD, A_SHOT_ANGLE, 512, 0), 1, {{A_SHOT_ANGLE, 100}}, {{A_SHOT_ANGLE, 612}, {MARK, 77}}, 2, true},
-        {"count below the limit jumps", R(SC_COUNT_JUMP, A_COMBO, 3, 0), 1, {{A_COMBO, 1}}, {{A_COMBO, 2}, {MARK, 0}}, 0, false},
-        {"count at the limit falls through", R(SC_COUNT_JUMP, A_COMBO, 3, 0), 1, {{A_COMBO, 5}}, {{A_COMBO, 6}, {MARK, 0}}, 1, false},
+        {"add field",
+         R(SC_ADD_FIELD, A_SHOT_ANGLE, 512, 0),
+         1,
+         {{A_SHOT_ANGLE, 100}},
+         {{A_SHOT_ANGLE, 612}, {MARK, 77}},
+         2,
+         true},
+        {"count below the limit jumps",
+         R(SC_COUNT_JUMP, A_COMBO, 3, 0),
+         1,
+         {{A_COMBO, 1}},
+         {{A_COMBO, 2}, {MARK, 0}},
+         0,
+         false},
+        {"count at the limit falls through",
+         R(SC_COUNT_JUMP, A_COMBO, 3, 0),
+         1,
+         {{A_COMBO, 5}},
+         {{A_COMBO, 6}, {MARK, 0}},
+         1,
+         false},
         {"field above 31 is ignored", R(SC_SET_FIELD, 32, 5, 0), 1, {}, {{MARK, 77}}, 2, true},
         {"negative field is ignored", R(SC_ADD_FIELD, -1, 5, 0), 1, {}, {{MARK, 77}}, 2, true},
         {"bad count field falls through", R(SC_COUNT_JUMP, 40, 3, -5), 1, {}, {{MARK, 0}}, 1, false},
@@ -371,9 +406,7 @@ TEST_F(EnemyScripts, SetCommandsAndShotsRunInOneFrameUntilAShotOutsideItsWindow)
         R(55, 48, 15, 22),   // only when spawned above 15
         R(33, 384),          // does not fire: ends the run
         R(62, 820, 999, 5),  // image and flags; the angle stays
-        R(55, 48, 0, 22),
-        R(33, 100),
-        R(SC_WAIT, 0, 0, 0),
+        R(55, 48, 0, 22),   R(33, 100), R(SC_WAIT, 0, 0, 0),
     };
     run(table);
     ASSERT_EQ(bullet_count(), 1);
@@ -547,7 +580,7 @@ TEST(EnemyScriptTable, MarkersSeparateTheKindsScripts)
 TEST(EnemyScriptTable, KeepsTheMissileAndTheFirstWaveExactly)
 {
     const std::vector<ScriptRecord> missile = script_of(12);
-    const int expected[][4] = {{0, 0, 0, 12}, {25, -64, 0, 24}, {72, 24, 0, 0}, {24, 0, 0, 0},
+    const int expected[][4] = {{0, 0, 0, 12},    {25, -64, 0, 24}, {72, 24, 0, 0},   {24, 0, 0, 0},
                                {73, 24, 20, -1}, {153, 96, 0, 30}, {128, 0, 0, 1000}};
     ASSERT_EQ(missile.size(), std::size(expected));
     for (size_t i = 0; i < missile.size(); i++) {
@@ -648,11 +681,13 @@ int way_out(const std::vector<ScriptRecord>& s)
 // only once its script has reached its way out.
 TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
 {
-    struct Host { int kind, host, x, y; };
+    struct Host {
+        int kind, host, x, y;
+    };
     // Children of a still host (kind 58) or of the control that brings them.
-    const Host hosts[] = {{23, 22, 0, 0}, {24, 22, 0, 0}, {25, 22, 0, 0}, {26, 22, 0, 0}, {27, 22, 0, 0},
-                          {28, 22, 0, 0}, {32, 58, 0, 0}, {35, 58, -40, -96}, {36, 58, -40, 96},
-                          {50, 58, -32, 0}, {55, 58, -40, 0}, {56, 57, 0, 0}};
+    const Host hosts[] = {{23, 22, 0, 0},    {24, 22, 0, 0},   {25, 22, 0, 0},   {26, 22, 0, 0},
+                          {27, 22, 0, 0},    {28, 22, 0, 0},   {32, 58, 0, 0},   {35, 58, -40, -96},
+                          {36, 58, -40, 96}, {50, 58, -32, 0}, {55, 58, -40, 0}, {56, 57, 0, 0}};
     headless_reset();
     reset_settings();
     headless_set_no_raster(true);
@@ -733,7 +768,10 @@ TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
     const int balmya = spawn_enemy(OBJ_ENEMY + 41, 672, 240);
     const std::vector<ScriptRecord> script = script_of(55);
     const int last = find_enemy_script(55) + 4 * (static_cast<int>(script.size()) - 1);
-    struct Scarabe { int serial, position, x, y; bool gone; };
+    struct Scarabe {
+        int serial, position, x, y;
+        bool gone;
+    };
     std::vector<Scarabe> seen;
     std::vector<int> serials;
     for (int frame = 0; frame < 1000 && a[A_TYPE][balmya] == OBJ_ENEMY + 41; frame++) {
@@ -744,7 +782,8 @@ TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
         for (Scarabe& c : seen) c.gone = true;
         for (int s = 0; s < ACTOR_SLOTS; s++) {
             if (a[A_TYPE][s] != OBJ_ENEMY + 55) continue;
-            auto it = std::find_if(seen.begin(), seen.end(), [&](const Scarabe& c) { return c.serial == a[A_SERIAL][s]; });
+            auto it =
+                std::find_if(seen.begin(), seen.end(), [&](const Scarabe& c) { return c.serial == a[A_SERIAL][s]; });
             if (it == seen.end()) {
                 it = seen.insert(seen.end(), {a[A_SERIAL][s], 0, 0, 0, false});
                 serials.push_back(a[A_SERIAL][s]);

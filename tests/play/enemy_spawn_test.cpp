@@ -47,19 +47,18 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EnemySpawn, LargeKindsAreTougherWithTwoLivePlayers)
 {
-    struct Case { int kind, lives1, lives2, armour; bool registered; };
+    struct Case {
+        int kind, lives1, lives2, armour;
+        bool registered;
+    };
     const Case cases[] = {
-        {6, 3, 3, 420, true},
-        {31, 3, 3, 490, true},
-        {56, 3, 3, 17499998, true},
-        {6, 3, -1, 240, true},   // one player
-        {6, 3, 0, 240, true},    // two players, one out of lives
-        {6, 0, 3, 240, true},
-        {8, 3, 3, 7, false},     // 10 gems: not large
+        {6, 3, 3, 420, true}, {31, 3, 3, 490, true}, {56, 3, 3, 17499998, true}, {6, 3, -1, 240, true},  // one player
+        {6, 3, 0, 240, true},                       // two players, one out of lives
+        {6, 0, 3, 240, true}, {8, 3, 3, 7, false},  // 10 gems: not large
         {2, 3, 3, 4, false},
     };
     for (const Case& c : cases) {
@@ -110,7 +109,9 @@ TEST_F(EnemySpawn, EnemyFieldsComeFromTheKindAndThePlay)
 
 TEST_F(EnemySpawn, MissileMovesInFinePixelsOnItsHeading)
 {
-    struct Case { int angle, speed, vx, vy; };
+    struct Case {
+        int angle, speed, vx, vy;
+    };
     const Case cases[] = {
         {0, 1024, 1024, 0},
         {128, 1024, 724, 724},
@@ -170,7 +171,11 @@ TEST_F(EnemySpawn, BossRegistryTakesTheFirstFreeEntryAndSixteenAtMost)
 
 TEST(EnemyKinds, TableAndNamesAgreeWithTheDesign)
 {
-    struct Row { int kind; EnemyKind k; const char* name; };
+    struct Row {
+        int kind;
+        EnemyKind k;
+        const char* name;
+    };
     const Row rows[] = {
         {2, {4, 4000, 3, 10}, "KABOCHA"},
         {6, {240, 8000, 24, 480}, "SHARLEY"},

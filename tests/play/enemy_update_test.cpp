@@ -106,7 +106,7 @@ protected:
     static bool played(int se) { return se_played(se); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EnemyUpdate, DestroyedEnemiesPayByKindLevelAndHitter)
 {
@@ -127,8 +127,7 @@ TEST_F(EnemyUpdate, DestroyedEnemiesPayByKindLevelAndHitter)
         {"unhit", 6, DIFFICULTY_STANDARD, 11, false, 12, 1, 0, 264, 0, 144 * 2 + 48 + 1 + 24, 30, SE_EXPLOSION},
         // The bonus takes the level before the large kill's rise; the death
         // fans follow it.
-        {"large at 20", 6, DIFFICULTY_STANDARD, 20, true, 21, 1, 480, 480, 8, 144 * 2 + 48 + 1 + 24, 30,
-         SE_EXPLOSION},
+        {"large at 20", 6, DIFFICULTY_STANDARD, 20, true, 21, 1, 480, 480, 8, 144 * 2 + 48 + 1 + 24, 30, SE_EXPLOSION},
         {"small at 21", 2, DIFFICULTY_STANDARD, 21, true, 21, 0, 63, -1, 8, 16 * 3 + 16 * 2 + 3, 0, SE_CRASH},
         {"two gems at 21", 12, DIFFICULTY_STANDARD, 21, true, 21, 0, 42, -1, 0, 16 * 3 + 16 * 2 + 2, 0, SE_CRASH},
     };
@@ -287,11 +286,9 @@ TEST_F(EnemyUpdate, LeavesTheFieldOnlyWhenOldEnoughOrThePhaseIsOver)
         bool leaves;
     };
     const Case cases[] = {
-        {704, 60, 100, false},          // still coming in
-        {704, 61, 100, true},
-        {672, 500, 100, false},         // the bounds are on the field
-        {673, 500, 100, true},
-        {-40, 0, DURATION + 1, true},   // phase over: whatever its age
+        {704, 60, 100, false},                                    // still coming in
+        {704, 61, 100, true},      {672, 500, 100, false},        // the bounds are on the field
+        {673, 500, 100, true},     {-40, 0, DURATION + 1, true},  // phase over: whatever its age
         {-40, 0, DURATION, false},
     };
     for (const Case& c : cases) {
@@ -427,12 +424,8 @@ TEST_F(EnemyUpdate, BossControlEndsThePhaseWhenLastLeft)
         int time_left;
     };
     const Case cases[] = {
-        {601, 0, 100, true, 96},
-        {601, 0, -200, true, 100},
-        {601, 0, DURATION - 10, true, 1},
-        {600, 0, 100, false, 0},
-        {601, 1, 100, false, 0},
-        {601, 0, DURATION, false, 0},
+        {601, 0, 100, true, 96}, {601, 0, -200, true, 100}, {601, 0, DURATION - 10, true, 1},
+        {600, 0, 100, false, 0}, {601, 1, 100, false, 0},   {601, 0, DURATION, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "age " << c.age << " others " << c.others << " timer " << c.timer);
@@ -525,7 +518,7 @@ std::vector<Shot> pairs(std::initializer_list<int> xs, int y, int first)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // One frame of each kind that runs its own code. Drawing is skipped (an odd
 // frame at 30 FPS), so whatever spawns and draws here is the own code's.
@@ -554,50 +547,130 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
     const Case cases[] = {
         // The missile moves in 1/256 pixel; its whole pixels truncate toward
         // zero, also left of and above the field.
-        {.what = "12 fine position", .kind = 12, .vx = 300, .vy = -20, .want_x = 301, .want_y = 200,
-         .want_vx = 300, .want_vy = -20, .fields = {{A_FINE_X, 77110}, {A_FINE_Y, 51430}},
+        {.what = "12 fine position",
+         .kind = 12,
+         .vx = 300,
+         .vy = -20,
+         .want_x = 301,
+         .want_y = 200,
+         .want_vx = 300,
+         .want_vy = -20,
+         .fields = {{A_FINE_X, 77110}, {A_FINE_Y, 51430}},
          .fine = {300 * 256 + 10, 200 * 256 + 250}},
-        {.what = "12 negative position truncates toward zero", .kind = 12, .vx = -200, .vy = 5, .want_x = -1,
-         .want_y = 0, .want_vx = -200, .want_vy = 5, .fields = {{A_FINE_X, -300}, {A_FINE_Y, -5}},
+        {.what = "12 negative position truncates toward zero",
+         .kind = 12,
+         .vx = -200,
+         .vy = 5,
+         .want_x = -1,
+         .want_y = 0,
+         .want_vx = -200,
+         .want_vy = 5,
+         .fields = {{A_FINE_X, -300}, {A_FINE_Y, -5}},
          .fine = {-100, -10}},
-        {.what = "12 exact pixel below zero", .kind = 12, .vx = -256, .vy = -512, .want_x = -2, .want_y = -3,
-         .want_vx = -256, .want_vy = -512, .fields = {{A_FINE_X, -512}, {A_FINE_Y, -768}}, .fine = {-256, -256}},
+        {.what = "12 exact pixel below zero",
+         .kind = 12,
+         .vx = -256,
+         .vy = -512,
+         .want_x = -2,
+         .want_y = -3,
+         .want_vx = -256,
+         .want_vy = -512,
+         .fields = {{A_FINE_X, -512}, {A_FINE_Y, -768}},
+         .fine = {-256, -256}},
         // Attached, CHATNOIR's armour is held at 32 at least and climbs back
         // by one a frame up to 240; free, it is not held.
-        {.what = "23 attached: held at 32, then one back", .kind = 23, .x = -48, .y = -104, .child = true,
-         .want_x = 252, .want_y = 96, .fields = {{A_ARMOUR, 33}}, .armour = 5},
-        {.what = "23 attached: climbs to 240", .kind = 23, .x = -48, .y = -104, .child = true, .want_x = 252,
-         .want_y = 96, .fields = {{A_ARMOUR, 240}}, .armour = 239},
-        {.what = "23 attached: not above 240", .kind = 23, .x = -48, .y = -104, .child = true, .want_x = 252,
-         .want_y = 96, .fields = {{A_ARMOUR, 240}}, .armour = 240},
-        {.what = "23 attached: more armour kept", .kind = 23, .x = -48, .y = -104, .child = true, .want_x = 252,
-         .want_y = 96, .fields = {{A_ARMOUR, 700}}, .armour = 700},
+        {.what = "23 attached: held at 32, then one back",
+         .kind = 23,
+         .x = -48,
+         .y = -104,
+         .child = true,
+         .want_x = 252,
+         .want_y = 96,
+         .fields = {{A_ARMOUR, 33}},
+         .armour = 5},
+        {.what = "23 attached: climbs to 240",
+         .kind = 23,
+         .x = -48,
+         .y = -104,
+         .child = true,
+         .want_x = 252,
+         .want_y = 96,
+         .fields = {{A_ARMOUR, 240}},
+         .armour = 239},
+        {.what = "23 attached: not above 240",
+         .kind = 23,
+         .x = -48,
+         .y = -104,
+         .child = true,
+         .want_x = 252,
+         .want_y = 96,
+         .fields = {{A_ARMOUR, 240}},
+         .armour = 240},
+        {.what = "23 attached: more armour kept",
+         .kind = 23,
+         .x = -48,
+         .y = -104,
+         .child = true,
+         .want_x = 252,
+         .want_y = 96,
+         .fields = {{A_ARMOUR, 700}},
+         .armour = 700},
         {.what = "23 free: no hold", .kind = 23, .fields = {{A_ARMOUR, 5}}, .armour = 5},
         // DRAVOLUNE keeps 64 armour until its script sets combo_timer.
         {.what = "28 floor while combo_timer is 0", .kind = 28, .fields = {{A_ARMOUR, 64}}, .armour = 10},
-        {.what = "28 floor below combo_timer 1", .kind = 28, .fields = {{A_ARMOUR, 64}}, .armour = 1,
+        {.what = "28 floor below combo_timer 1",
+         .kind = 28,
+         .fields = {{A_ARMOUR, 64}},
+         .armour = 1,
          .combo_timer = -3},
         {.what = "28 more armour kept", .kind = 28, .fields = {{A_ARMOUR, 100}}, .armour = 100},
-        {.what = "28 no floor once combo_timer is set", .kind = 28, .fields = {{A_ARMOUR, 10}}, .armour = 10,
+        {.what = "28 no floor once combo_timer is set",
+         .kind = 28,
+         .fields = {{A_ARMOUR, 10}},
+         .armour = 10,
          .combo_timer = 1},
-        {.what = "7 slow: level up to its cap", .kind = 7, .vx = 2, .state = 63, .want_x = 302, .want_vx = 2,
+        {.what = "7 slow: level up to its cap",
+         .kind = 7,
+         .vx = 2,
+         .state = 63,
+         .want_x = 302,
+         .want_vx = 2,
          .fields = {{A_STATE, 64}}},
-        {.what = "7 slow leftward", .kind = 7, .vx = -2, .state = 10, .want_x = 298, .want_vx = -2,
+        {.what = "7 slow leftward",
+         .kind = 7,
+         .vx = -2,
+         .state = 10,
+         .want_x = 298,
+         .want_vx = -2,
          .fields = {{A_STATE, 12}}},
-        {.what = "7 fast: level down", .kind = 7, .vx = 3, .state = 10, .want_x = 303, .want_vx = 3,
+        {.what = "7 fast: level down",
+         .kind = 7,
+         .vx = 3,
+         .state = 10,
+         .want_x = 303,
+         .want_vx = 3,
          .fields = {{A_STATE, 9}}},
-        {.what = "7 fast: level stays at 0", .kind = 7, .vx = -3, .state = 0, .want_x = 297, .want_vx = -3,
+        {.what = "7 fast: level stays at 0",
+         .kind = 7,
+         .vx = -3,
+         .state = 0,
+         .want_x = 297,
+         .want_vx = -3,
          .fields = {{A_STATE, 0}}},
-        {.what = "32 quarter turn on, radius 32", .kind = 32, .age = 32, .serial = 101,
+        {.what = "32 quarter turn on, radius 32",
+         .kind = 32,
+         .age = 32,
+         .serial = 101,
          .fields = {{A_FINE_X, -22}, {A_FINE_Y, 22}}},
         // sin of the quarter turn at PI_F falls just short of 1.
-        {.what = "32 straight down", .kind = 32, .age = 64, .serial = 100,
-         .fields = {{A_FINE_X, 0}, {A_FINE_Y, 63}}},
-        {.what = "32 radius capped at 112", .kind = 32, .age = 200, .serial = 103,
+        {.what = "32 straight down", .kind = 32, .age = 64, .serial = 100, .fields = {{A_FINE_X, 0}, {A_FINE_Y, 63}}},
+        {.what = "32 radius capped at 112",
+         .kind = 32,
+         .age = 200,
+         .serial = 103,
          .fields = {{A_FINE_X, -109}, {A_FINE_Y, -21}}},
         // The trail is left before the recoil moves it.
-        {.what = "39 trail and recoil", .kind = 39, .age = 12, .flash = 16, .want_x = 299,
-         .trails = {{380, 190}}},
+        {.what = "39 trail and recoil", .kind = 39, .age = 12, .flash = 16, .want_x = 299, .trails = {{380, 190}}},
         {.what = "39 neither", .kind = 39, .age = 13, .flash = 15},
         {.what = "45 front trail", .kind = 45, .age = 6, .trails = {{380, 192}}},
         {.what = "45 rear trail while young", .kind = 45, .age = 57, .trails = {{348, 190}}},
@@ -617,8 +690,16 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
         {.what = "51 appears", .kind = 51, .age = 0, .flashes = 1},
         {.what = "51 waits", .kind = 51, .age = 30},
         // The player is straight below: angle_to gives 255; speed 3 * (11/4 + 1).
-        {.what = "51 dives at the player", .kind = 51, .x = 320, .y = 100, .age = 60, .want_x = 320,
-         .want_y = 108, .want_vy = 8, .fields = {{A_FINE_X, 255}}, .se = SE_FLIP},
+        {.what = "51 dives at the player",
+         .kind = 51,
+         .x = 320,
+         .y = 100,
+         .age = 60,
+         .want_x = 320,
+         .want_y = 108,
+         .want_vy = 8,
+         .fields = {{A_FINE_X, 255}},
+         .se = SE_FLIP},
         {.what = "52 grazeable wall", .kind = 52, .age = 0, .shots = wall(1376, 848, 0)},
         {.what = "52 ungrazeable wall", .kind = 52, .age = 4, .shots = wall(1376, 848, BULLET_NO_GRAZE)},
         {.what = "52 last wall of the burst", .kind = 52, .age = 32, .shots = wall(1376, 848, 0)},
@@ -627,24 +708,37 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
         {.what = "52 third burst's image", .kind = 52, .age = 132, .shots = wall(1376, 856, BULLET_NO_GRAZE)},
         {.what = "52 level 1 burst", .kind = 52, .age = 12, .level = 1, .shots = wall(1056, 848, BULLET_NO_GRAZE)},
         {.what = "52 level 1 burst over", .kind = 52, .age = 16, .level = 1},
-        {.what = "53 two muzzles", .kind = 53, .x = 500, .age = 0, .want_x = 500,
-         .shots = pairs({380, 140}, 216, 768)},
-        {.what = "53 turning with age", .kind = 53, .x = 500, .age = 8, .want_x = 500,
+        {.what = "53 two muzzles", .kind = 53, .x = 500, .age = 0, .want_x = 500, .shots = pairs({380, 140}, 216, 768)},
+        {.what = "53 turning with age",
+         .kind = 53,
+         .x = 500,
+         .age = 8,
+         .want_x = 500,
          .shots = pairs({380, 140}, 216, 784)},
-        {.what = "53 next cycle", .kind = 53, .x = 500, .age = 96, .want_x = 500,
-         .shots = pairs({380, 140}, 216, 960)},
+        {.what = "53 next cycle", .kind = 53, .x = 500, .age = 96, .want_x = 500, .shots = pairs({380, 140}, 216, 960)},
         {.what = "53 pause", .kind = 53, .x = 500, .age = 64, .want_x = 500},
-        {.what = "53 last muzzle at -63", .kind = 53, .x = 57, .age = 0, .want_x = 57,
-         .shots = pairs({-63}, 216, 768)},
+        {.what = "53 last muzzle at -63", .kind = 53, .x = 57, .age = 0, .want_x = 57, .shots = pairs({-63}, 216, 768)},
         {.what = "53 low level", .kind = 53, .x = 500, .age = 0, .level = 5, .want_x = 500},
         {.what = "53 moving", .kind = 53, .x = 500, .vx = 1, .age = 0, .want_x = 501, .want_vx = 1},
         // Odd radius: the half is taken after the product.
         {.what = "55 circling", .kind = 55, .age = 7, .want_x = 309, .want_y = 209},
         {.what = "55 radius capped at 200", .kind = 55, .age = 75, .want_x = 319, .want_y = 4},
         {.what = "55 moving", .kind = 55, .vx = 2, .age = 7, .want_x = 302, .want_vx = 2},
-        {.what = "56 leaves its parent past 520", .kind = 56, .x = 221, .y = -50, .child = true, .want_x = 521,
-         .want_y = 150, .fields = {{A_PARENT, 0}}},
-        {.what = "56 stays at 520", .kind = 56, .x = 220, .y = -50, .child = true, .want_x = 520, .want_y = 150,
+        {.what = "56 leaves its parent past 520",
+         .kind = 56,
+         .x = 221,
+         .y = -50,
+         .child = true,
+         .want_x = 521,
+         .want_y = 150,
+         .fields = {{A_PARENT, 0}}},
+        {.what = "56 stays at 520",
+         .kind = 56,
+         .x = 220,
+         .y = -50,
+         .child = true,
+         .want_x = 520,
+         .want_y = 150,
          .fields = {{A_PARENT, PARENT}}},
     };
     for (const Case& c : cases) {

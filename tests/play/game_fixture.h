@@ -87,10 +87,17 @@ struct PlayValues {
 
 inline PlayValues play_values(int draw_base)
 {
-    return {{objects.cursor, bullets.cursor, backdrops.cursor, popups.cursor, spawn_serial, phase, phase_level,
-             stage_timer, live_enemies, enemies_spawned, slow_level, slow_frames, time_stop, screen_fade,
-             bonus_pool, fluu_break, counter_bombs, bombs_used, misses, max_hit_combo, frame_count,
-             headless_random_draw_count() - draw_base}};
+    return {{objects.cursor,   bullets.cursor,
+             backdrops.cursor, popups.cursor,
+             spawn_serial,     phase,
+             phase_level,      stage_timer,
+             live_enemies,     enemies_spawned,
+             slow_level,       slow_frames,
+             time_stop,        screen_fade,
+             bonus_pool,       fluu_break,
+             counter_bombs,    bombs_used,
+             misses,           max_hit_combo,
+             frame_count,      headless_random_draw_count() - draw_base}};
 }
 
 // The five pools (players included), the play-wide values and the random
@@ -157,7 +164,7 @@ struct GameRun {
     std::vector<uint64_t> hashes;  // frame_hash after every frame
     uint64_t final_hash = 0;       // state_hash after the last
     FrameEnd end = FRAME_GO_ON;
-    bool quit = false;             // ended by a quit frame, not the fade
+    bool quit = false;  // ended by a quit frame, not the fade
     int frames = 0;
 };
 
@@ -184,7 +191,7 @@ inline GameRun run_loop(int max_frames, const Events& events)
 
 // A live game of the given players (character, style; character 0 = absent).
 inline GameRun record(const int character[2], const int style[2], const Script& script, int max_frames,
-                  const Events& events = nullptr)
+                      const Events& events = nullptr)
 {
     set_up_machine();
     game_difficulty = settings.difficulty;
@@ -206,7 +213,8 @@ inline GameRun record(const int character[2], const int style[2], const Script& 
 
 // Plays back whatever replay_buffer / replay_length hold, with idle pads;
 // settings may change what the machine's settings say first.
-inline GameRun play_back(int max_frames, const Events& events = nullptr, const std::function<void()>& settings_change = nullptr)
+inline GameRun play_back(int max_frames, const Events& events = nullptr,
+                         const std::function<void()>& settings_change = nullptr)
 {
     const int length = replay_length;
     set_up_machine();

@@ -61,10 +61,9 @@ protected:
         return slot;
     }
     static int quota() { return actors.f[A_LIFE][CONTROLLER]; }
-
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Gems, SpawnVelocityHoldsForSixteenFramesThenDriftsLeftToSixteenPixels)
 {
@@ -100,10 +99,15 @@ TEST_F(Gems, LeavesOnlyPastTheLeftEdgeWithoutDrawing)
 
 TEST_F(Gems, MagnetRadiusByCharacter)
 {
-    struct Case { int character; int dx; int age; bool homes; };
+    struct Case {
+        int character;
+        int dx;
+        int age;
+        bool homes;
+    };
     const Case cases[] = {
-        {1, 159, 17, true}, {1, 160, 17, false}, {2, 119, 17, true}, {2, 120, 17, false},
-        {3, 119, 17, true}, {1, 100, 16, false},  // not before its 17th update
+        {1, 159, 17, true},  {1, 160, 17, false}, {2, 119, 17, true},
+        {2, 120, 17, false}, {3, 119, 17, true},  {1, 100, 16, false},  // not before its 17th update
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << c.character << " dx " << c.dx << " age " << c.age);
@@ -163,10 +167,17 @@ TEST_F(Gems, HomingEasesAnEighthTowardThirtyTwoPixelsTruncatingTowardZero)
 
 TEST_F(Gems, CollectionPaysTheMultiplierAndFeedsManaOrTheBonusPool)
 {
-    struct Case { int image; int before; int slow; int after; int paid; };
+    struct Case {
+        int image;
+        int before;
+        int slow;
+        int after;
+        int paid;
+    };
     const Case cases[] = {
-        {IMG_GEM, 0, 0, 1, 1},         {IMG_GEM, 9999, 0, 9999, 9999}, {IMG_BAD_GEM, 0, 0, 0, 1},
-        {IMG_BAD_GEM, 5, 0, 4, 4},     {108, 5, 0, 5, 5},              {106, 0, 0, 0, 1},
+        {IMG_GEM, 0, 0, 1, 1},     {IMG_GEM, 9999, 0, 9999, 9999},
+        {IMG_BAD_GEM, 0, 0, 0, 1}, {IMG_BAD_GEM, 5, 0, 4, 4},
+        {108, 5, 0, 5, 5},         {106, 0, 0, 0, 1},
         {IMG_GEM, 7, 3, 8, 8},  // slow motion: the old multiplier to the pool, no mana
     };
     for (const Case& c : cases) {
@@ -233,7 +244,14 @@ TEST_F(Gems, LaterGemInTheSamePassSeesTheRaisedMultiplier)
 
 TEST_F(Gems, QuotaCountsOnlyNormalGemsWhileThePhaseRuns)
 {
-    struct Case { const char* what; int image; int timer; int left; int quota; bool counts; };
+    struct Case {
+        const char* what;
+        int image;
+        int timer;
+        int left;
+        int quota;
+        bool counts;
+    };
     const Case cases[] = {
         {"normal gem", IMG_GEM, 600, 0, 5, true},
         {"intro", IMG_GEM, -100, 0, 5, true},
@@ -336,11 +354,16 @@ TEST_F(Gems, AlterbreakFlashesDrawTheirNumbersInOrder)
 
 TEST_F(Gems, AlterbreakLivesAndPhaseLevelByDifficulty)
 {
-    struct Case { int difficulty; int lives; int slots; int lives_after; int level_rise; };
+    struct Case {
+        int difficulty;
+        int lives;
+        int slots;
+        int lives_after;
+        int level_rise;
+    };
     const Case cases[] = {
-        {DIFFICULTY_NOVICE, 1, 5, 5, 1},   {DIFFICULTY_NOVICE, 5, 5, 5, 1},
-        {DIFFICULTY_STANDARD, 2, 5, 3, 1}, {DIFFICULTY_STANDARD, 5, 5, 5, 2},
-        {DIFFICULTY_ADVANCED, 3, 3, 3, 2},
+        {DIFFICULTY_NOVICE, 1, 5, 5, 1},   {DIFFICULTY_NOVICE, 5, 5, 5, 1},   {DIFFICULTY_STANDARD, 2, 5, 3, 1},
+        {DIFFICULTY_STANDARD, 5, 5, 5, 2}, {DIFFICULTY_ADVANCED, 3, 3, 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " lives " << c.lives);
@@ -362,7 +385,11 @@ TEST_F(Gems, AlterbreakLivesAndPhaseLevelByDifficulty)
 
 TEST_F(Gems, BothPlayersOnOneGemBothCollectIt)
 {
-    struct Case { int quota; int alterbreaks; std::vector<int> sounds; };
+    struct Case {
+        int quota;
+        int alterbreaks;
+        std::vector<int> sounds;
+    };
     const Case cases[] = {{3, 0, {SE_GEM, SE_GEM}}, {2, 1, {SE_GEM, SE_ALTERBREAK}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quota);
@@ -436,7 +463,11 @@ TEST_F(Gems, FullPoolsLoseOnlyTheEffects)
 
 TEST_F(Gems, DrawnSpinningAndGrowingWithTheMultiplier)
 {
-    struct Case { int image; int multiplier; double scale; };
+    struct Case {
+        int image;
+        int multiplier;
+        double scale;
+    };
     const Case cases[] = {{IMG_GEM, 0, 1.5}, {IMG_GEM, 2500, 1.75}, {IMG_BAD_GEM, 2500, 1.25}, {108, 0, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.image);
@@ -465,15 +496,15 @@ TEST_F(Gems, DrawnSpinningAndGrowingWithTheMultiplier)
 
 TEST_F(Gems, LifeItemBouncesInTheRightOfTheFieldThenLeaves)
 {
-    struct Case { int x, y, vx, vy, age; int want_vx, want_vy; };
+    struct Case {
+        int x, y, vx, vy, age;
+        int want_vx, want_vy;
+    };
     const Case cases[] = {
-        {200, 100, -512, 0, 0, 512, 0},      // left of 240: turns right at once
-        {200, 100, 512, 0, 0, 512, 0},
-        {650, 100, 512, 0, 0, -512, 0},
-        {400, -10, 0, -256, 0, 0, 256},
-        {400, 490, 0, 256, 0, 0, -256},
-        {200, 100, -512, 0, 1199, 512, 0},
-        {200, 100, -512, 0, 1200, -512, 0},  // done bouncing
+        {200, 100, -512, 0, 0, 512, 0},  // left of 240: turns right at once
+        {200, 100, 512, 0, 0, 512, 0},     {650, 100, 512, 0, 0, -512, 0},
+        {400, -10, 0, -256, 0, 0, 256},    {400, 490, 0, 256, 0, 0, -256},
+        {200, 100, -512, 0, 1199, 512, 0}, {200, 100, -512, 0, 1200, -512, 0},  // done bouncing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " age " << c.age);
@@ -487,9 +518,12 @@ TEST_F(Gems, LifeItemBouncesInTheRightOfTheFieldThenLeaves)
         EXPECT_EQ(objects.f[O_VY][s], c.want_vy);
     }
 
-    struct Edge { int x, y; bool stays; };
-    const Edge edges[] = {{-32, 100, true}, {-33, 100, false}, {676, 100, true}, {677, 100, false},
-                          {400, -33, false}, {400, 512, true}, {400, 513, false}};
+    struct Edge {
+        int x, y;
+        bool stays;
+    };
+    const Edge edges[] = {{-32, 100, true},  {-33, 100, false}, {676, 100, true}, {677, 100, false},
+                          {400, -33, false}, {400, 512, true},  {400, 513, false}};
     for (const Edge& e : edges) {
         SCOPED_TRACE(testing::Message() << "edge " << e.x << "," << e.y);
         reset_object_pools();
@@ -518,14 +552,19 @@ TEST_F(Gems, LifeItemPulledToAPlayerAndGivesALife)
     EXPECT_NEAR(draws[0].angle, 17 * PI_F / 32, 1e-5);
     EXPECT_EQ(draws[1].handle, IMAGE_HANDLE_BASE + IMG_LIFE_ITEM);
     EXPECT_EQ(draws[1].angle, 0);
-    EXPECT_EQ(calls_starting("SetBlendMode("), (std::vector<std::string>{"SetBlendMode(2,255)", "SetBlendMode(0,255)"}));
+    EXPECT_EQ(calls_starting("SetBlendMode("),
+              (std::vector<std::string>{"SetBlendMode(2,255)", "SetBlendMode(0,255)"}));
 
     actors.f[A_CHARACTER][P1] = 2;
     objects.f[O_VX][s] = 0;
     update_life_item(s);
     EXPECT_EQ(objects.f[O_VX][s], 0);
 
-    struct Case { int lives; int slots; int after; };
+    struct Case {
+        int lives;
+        int slots;
+        int after;
+    };
     for (const Case& c : {Case{2, 5, 3}, Case{5, 5, 5}}) {
         SCOPED_TRACE(c.lives);
         reset_object_pools();

@@ -31,7 +31,6 @@
 
 namespace {
 
-
 constexpr int HANDLE_BASE = 100000;  // handle of ImageId i is HANDLE_BASE + i
 constexpr int FAKE_SE = 9000;        // effect n plays as handle FAKE_SE + n
 constexpr int CTRL = 5;
@@ -122,10 +121,14 @@ protected:
     }
     // The value cells of tally row i for player p ('0' suffix included on row 8).
     static std::string row_value(int i, int p) { return text_at(ROW_Y[i], 120 + 292 * p, 216 + 292 * p); }
-    static int played(int effect) { return count_calls_starting("PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ","); }
+    static int played(int effect)
+    {
+        return count_calls_starting("PlaySoundHandle(" + std::to_string(FAKE_SE + effect) + ",");
+    }
     static std::string picture(int x, int y, int id)
     {
-        return "DrawGraph(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(HANDLE_BASE + id) + ",1)";
+        return "DrawGraph(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(HANDLE_BASE + id) +
+               ",1)";
     }
     static int drawn(const std::string& call) { return count_calls_starting(call); }
 };
@@ -145,8 +148,8 @@ TEST_F(Hud, TallyWorksOutEachPlayersAreaBonus)
         {"divisions truncate", 1, 1, 3, 7, 0, 1, 1, 1, 1, 23, 3, 150, 103, "33", "230", "1030"},
         {"nothing spawned counts as none shot", 3, 0, 0, 11, 0, 9, 9, 9, 3, 0, 27, 100, 0, "0", "0", "0"},
         {"boss phase pays time left", 4, 40, 50, 21, 37, 2, 3, 5, 3, 777, 10, 100, 7770, "37", "7770", "77700"},
-        {"huge products saturate", 4, 0, 1, 21, 100, 1500000000, 0, 500000000, 3, 2100, 2000000000, 100, INT_MAX,
-         "100", "21000", "74836470"},  // eight cells show the low seven digits
+        {"huge products saturate", 4, 0, 1, 21, 100, 1500000000, 0, 500000000, 3, 2100, 2000000000, 100, INT_MAX, "100",
+         "21000", "74836470"},  // eight cells show the low seven digits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,9 +188,9 @@ TEST_F(Hud, TallyRowsAppearOneBySixteenFrames)
         bool bonus_worked_out;
     };
     const Case cases[] = {
-        {0, 0, 0, false},    {1, 0, 0, false},    {15, 0, 0, false}, {16, 1, 1, false},
-        {17, 1, 0, false},   {128, 8, 1, false},  {143, 8, 0, false}, {144, 9, 1, true},
-        {160, 9, 0, true},   {199, 9, 0, true},   {200, 0, 0, false}, {-50, 0, 0, false},
+        {0, 0, 0, false},  {1, 0, 0, false},   {15, 0, 0, false},  {16, 1, 1, false},
+        {17, 1, 0, false}, {128, 8, 1, false}, {143, 8, 0, false}, {144, 9, 1, true},
+        {160, 9, 0, true}, {199, 9, 0, true},  {200, 0, 0, false}, {-50, 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.since_end);
@@ -323,7 +326,8 @@ TEST_F(Hud, PhaseTimeRunnerMovesAndFadesOutsideThePhase)
         EXPECT_EQ(drawn(picture(232, 448, c.bar)), 1);
         EXPECT_EQ(drawn(picture(c.x, 448, 1088 + c.frame)), 1);
         const auto blends = calls_starting("SetBlendMode(");
-        const bool faded = std::count(blends.begin(), blends.end(), "SetBlendMode(1," + std::to_string(c.alpha) + ")") == 1;
+        const bool faded =
+            std::count(blends.begin(), blends.end(), "SetBlendMode(1," + std::to_string(c.alpha) + ")") == 1;
         EXPECT_EQ(faded, c.alpha >= 0);
     }
 }
@@ -335,7 +339,7 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     actors.f[A_ARMOUR][A] = 500;
     actors.f[A_LIFE][A] = 1000;  // target 100
     actors.f[A_ARMOUR][B] = 30;
-    actors.f[A_LIFE][B] = 40;    // target 150
+    actors.f[A_LIFE][B] = 40;  // target 150
     actors.f[A_ARMOUR][WALL] = INDESTRUCTIBLE_ARMOUR;
     actors.f[A_LIFE][WALL] = 5;
     register_boss(A, 13);
@@ -409,9 +413,9 @@ TEST_F(Hud, AlterbreakBannerCountsDownOverItsFrames)
     }
     EXPECT_EQ(frames, 128);
     const std::string banner = std::to_string(HANDLE_BASE + 107) + ",1,0)";
-    EXPECT_EQ(rota[0], "DrawRotaGraph(320,432,1.6,0," + banner);             // k 128
-    EXPECT_EQ(rota[28], "DrawRotaGraph(320,432,1.32,1.5708," + banner);      // k 100: r 32
-    EXPECT_EQ(rota[127], "DrawRotaGraph(320,432,1,0," + banner);  // k 1
+    EXPECT_EQ(rota[0], "DrawRotaGraph(320,432,1.6,0," + banner);         // k 128
+    EXPECT_EQ(rota[28], "DrawRotaGraph(320,432,1.32,1.5708," + banner);  // k 100: r 32
+    EXPECT_EQ(rota[127], "DrawRotaGraph(320,432,1,0," + banner);         // k 1
     EXPECT_EQ(blends[0], "SetBlendMode(1,255)");
     EXPECT_EQ(blends[108], "SetBlendMode(1,160)");  // k 20
     EXPECT_EQ(blends[127], "SetBlendMode(1,8)");

@@ -31,8 +31,8 @@ bool is_part(int kind) { return kind >= 24 && kind <= 28; }
 // One enemy as last seen before it left the pool.
 struct Seen {
     int kind = 0;
-    int born = 0;         // loop frame it was first seen
-    int gone = 0;         // loop frame it was missing
+    int born = 0;  // loop frame it was first seen
+    int gone = 0;  // loop frame it was missing
     int armour = 0;
     int x = 0, y = 0;
     int script = 0;       // script position

@@ -101,8 +101,7 @@ TEST_F(Lasers, GrowsOneSegmentAFrameFromItsFollowedEnemy)
 
 TEST_F(Lasers, FullPoolSpawnsNothing)
 {
-    while (spawn_slash(0, 0, 0, 0, 0) >= 0) {
-    }
+    while (spawn_slash(0, 0, 0, 0, 0) >= 0) {}
     const int serial = spawn_serial;
     EXPECT_EQ(spawn_laser(100, 100, 0, STEP, 1046, 10, 400, ENEMY), -1);
     EXPECT_EQ(spawn_slash(100, 100, 0, 4, 10), -1);
@@ -385,8 +384,8 @@ TEST_F(Lasers, SlashKillsCountAndFeedTheCombo)
 {
     free_actor(ENEMY);
     const int owner = controlled_player(CHARACTER_AMORVINE, 300, 240, 1000);
-    put_enemy(30, 100, 200, 100, 30);   // killed by 50
-    put_enemy(31, 200, 200, 100, 0);    // no armour left: struck, not killed again
+    put_enemy(30, 100, 200, 100, 30);  // killed by 50
+    put_enemy(31, 200, 200, 100, 0);   // no armour left: struck, not killed again
     actors.f[A_LIFE][31] = 40;
     enemies_shot_down = 0;
     const int s = spawn_slash(300, 240, 512, owner, 50);

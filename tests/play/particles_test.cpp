@@ -51,7 +51,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Particles, SparkLivesSixteenFramesAndAnimates)
 {
@@ -118,13 +118,16 @@ TEST_F(Particles, JitterSparkDrawsAngleThenXThenY)
 
 TEST_F(Particles, JitterSparkTakesItsDrawsOnUndrawnFramesToo)
 {
-    struct Case { int speed; int frame_rate; int mod2; int draws_per_update; bool drawn; };
+    struct Case {
+        int speed;
+        int frame_rate;
+        int mod2;
+        int draws_per_update;
+        bool drawn;
+    };
     const Case cases[] = {
-        {0, FRAME_RATE_60, 0, 1, true},
-        {512, FRAME_RATE_60, 0, 3, true},
-        {0, FRAME_RATE_30, 1, 1, false},
-        {512, FRAME_RATE_30, 1, 3, false},
-        {512, FRAME_RATE_30, 0, 3, true},
+        {0, FRAME_RATE_60, 0, 1, true},    {512, FRAME_RATE_60, 0, 3, true}, {0, FRAME_RATE_30, 1, 1, false},
+        {512, FRAME_RATE_30, 1, 3, false}, {512, FRAME_RATE_30, 0, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speed << " rate " << c.frame_rate << " mod2 " << c.mod2);
@@ -218,7 +221,7 @@ TEST_F(Particles, FadeSpriteWaitsThenRisesAndFades)
         EXPECT_NEAR(draws[t].scale, (alpha * 100 / 255) / 100.0, 1e-9) << t;
         EXPECT_EQ(draws[t].angle, 0.0);
     }
-    EXPECT_EQ(draws[0].scale, 0.0);   // starts at alpha 0, scale 0
+    EXPECT_EQ(draws[0].scale, 0.0);    // starts at alpha 0, scale 0
     EXPECT_EQ(draws[31].scale, 0.97);  // alpha 248
 }
 

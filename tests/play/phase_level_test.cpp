@@ -20,24 +20,23 @@ void place_player(int slot, int number, int x, int y, int lives, int score)
     actors.f[A_SCORE][slot] = score;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PhaseLevel, AddClampsByDifficultyAndAlwaysBlinks)
 {
-    struct Case { int difficulty, start, delta, expect, returned; };
+    struct Case {
+        int difficulty, start, delta, expect, returned;
+    };
     const Case cases[] = {
-        {DIFFICULTY_DEMONIC, 21, -1, 21, 20},
-        {DIFFICULTY_DEMONIC, 21, +2, 21, 23},
-        {DIFFICULTY_NOVICE, 10, +2, 10, 12},
-        {DIFFICULTY_NOVICE, 9, +2, 10, 11},
-        {DIFFICULTY_NOVICE, 1, -1, 1, 0},
-        {DIFFICULTY_STANDARD, 1, -1, 1, 0},
-        {DIFFICULTY_STANDARD, 20, +2, 21, 22},
-        {DIFFICULTY_ADVANCED, 11, +1, 12, 12},
+        {DIFFICULTY_DEMONIC, 21, -1, 21, 20},  {DIFFICULTY_DEMONIC, 21, +2, 21, 23},
+        {DIFFICULTY_NOVICE, 10, +2, 10, 12},   {DIFFICULTY_NOVICE, 9, +2, 10, 11},
+        {DIFFICULTY_NOVICE, 1, -1, 1, 0},      {DIFFICULTY_STANDARD, 1, -1, 1, 0},
+        {DIFFICULTY_STANDARD, 20, +2, 21, 22}, {DIFFICULTY_ADVANCED, 11, +1, 12, 12},
         {DIFFICULTY_ADVANCED, 12, -1, 11, 11},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " level " << c.start << " delta " << c.delta);
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " level " << c.start << " delta "
+                                        << c.delta);
         game_difficulty = c.difficulty;
         phase_level = c.start;
         phase_level_blink = 0;
@@ -116,10 +115,13 @@ TEST(PhaseLevel, AimPicksTheTargetedPlayer)
 
 TEST(PhaseLevel, OffScreenBoundsAreInclusive)
 {
-    struct Case { int x, y; bool off; };
+    struct Case {
+        int x, y;
+        bool off;
+    };
     const Case cases[] = {
-        {-32, 512, false}, {672, -32, false}, {320, 240, false},
-        {-33, 0, true}, {0, 513, true}, {673, 0, true}, {0, -33, true},
+        {-32, 512, false}, {672, -32, false}, {320, 240, false}, {-33, 0, true},
+        {0, 513, true},    {673, 0, true},    {0, -33, true},
     };
     for (const Case& c : cases) EXPECT_EQ(is_off_screen(c.x, c.y), c.off) << c.x << "," << c.y;
 }

@@ -57,7 +57,8 @@ TEST_F(PlayLoopTest, PlaybackReadsQuitWhereItsStreamEnds)
 {
     const int character[2] = {CHARACTER_AMORVINE, 0};
     const int style[2] = {STYLE_AMORVINE, 0};
-    const GameRun recorded = record(character, style, [](int f, int pad) { return f % 3 ? RAW_DOWN : RAW_SHOT; }, 40);
+    const GameRun recorded = record(
+        character, style, [](int f, int pad) { return f % 3 ? RAW_DOWN : RAW_SHOT; }, 40);
     ASSERT_EQ(recorded.frames, 40);
     replay_length = REPLAY_FIRST_FRAME_POS + 20;
     const GameRun played = play_back(1000);
@@ -68,7 +69,12 @@ TEST_F(PlayLoopTest, PlaybackReadsQuitWhereItsStreamEnds)
 
 TEST_F(PlayLoopTest, GameOverFadeEndsTheLoopMidFrame)
 {
-    struct Case { const char* what; int frame_rate; bool dead_player; int end_frame, flips; };
+    struct Case {
+        const char* what;
+        int frame_rate;
+        bool dead_player;
+        int end_frame, flips;
+    };
     const Case cases[] = {
         {"60 FPS, nobody", FRAME_RATE_60, false, 191, 190},
         // At 30 FPS the count grows on drawn frames only.
@@ -119,11 +125,15 @@ TEST_F(PlayLoopTest, FpsIsFirstMeasuredAfter60FramesAndKeptOverAZeroSpan)
 
 TEST_F(PlayLoopTest, SlowFramesAgainstTheirBudget)
 {
-    struct Case { int ms; bool half; int frame_rate; bool slow; };
+    struct Case {
+        int ms;
+        bool half;
+        int frame_rate;
+        bool slow;
+    };
     const Case cases[] = {
-        {18, false, FRAME_RATE_60, false}, {19, false, FRAME_RATE_60, true},
-        {36, true, FRAME_RATE_60, false},  {37, true, FRAME_RATE_60, true},
-        {36, false, FRAME_RATE_30, false}, {72, true, FRAME_RATE_30, false},
+        {18, false, FRAME_RATE_60, false}, {19, false, FRAME_RATE_60, true},  {36, true, FRAME_RATE_60, false},
+        {37, true, FRAME_RATE_60, true},   {36, false, FRAME_RATE_30, false}, {72, true, FRAME_RATE_30, false},
         {73, true, FRAME_RATE_30, true},
     };
     for (const Case& c : cases) {

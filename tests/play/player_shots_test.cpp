@@ -23,9 +23,17 @@ protected:
 
 TEST_F(Shots, SpawnSetsMotionSerialAndBarrierFields)
 {
-    struct Case { int kind; int durability; int ramp; bool listed; };
+    struct Case {
+        int kind;
+        int durability;
+        int ramp;
+        bool listed;
+    };
     const Case cases[] = {
-        {SHOT_PLAIN, 0, 0, false}, {SHOT_WIDE, 7, 0, true}, {SHOT_HELD, 7, 0, true}, {SHOT_FADE_IN, 0, 1, false},
+        {SHOT_PLAIN, 0, 0, false},
+        {SHOT_WIDE, 7, 0, true},
+        {SHOT_HELD, 7, 0, true},
+        {SHOT_FADE_IN, 0, 1, false},
     };
     for (const Case& c : cases) {
         reset_object_pools();
@@ -81,7 +89,16 @@ TEST_F(Shots, PlainShotHitsTheLowestSlotEnemyOnceAndIsFreed)
 
 TEST_F(Shots, HitRulesByArmourRadiusAndKind)
 {
-    struct Case { int kind; int radius; int armour; int power; int dx; bool hit; int armour_after; bool shot_down; };
+    struct Case {
+        int kind;
+        int radius;
+        int armour;
+        int power;
+        int dx;
+        bool hit;
+        int armour_after;
+        bool shot_down;
+    };
     const Case cases[] = {
         {SHOT_PLAIN, 0, 10, 3, 0, false, 10, false},     // radius 0 is never hit
         {SHOT_WIDE, 0, 10, 3, 0, false, 10, false},      // not even by a wide shot
@@ -120,7 +137,7 @@ TEST_F(Shots, BarrierShotStopsOnItsHitGrowsFadesAndLeavesTheList)
     EXPECT_EQ(objects.f[O_HITS][s], 1);
     EXPECT_EQ(target_list[0], 0);
     EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 34);  // raised to 30, then + 4
-    EXPECT_EQ(count_calls("DrawRotaGraph"), 0);  // the hit frame draws no spin
+    EXPECT_EQ(count_calls("DrawRotaGraph"), 0);     // the hit frame draws no spin
     EXPECT_TRUE(random_draws().empty());
     const int x = objects.f[O_X][s];
     std::vector<double> scales;
@@ -131,7 +148,7 @@ TEST_F(Shots, BarrierShotStopsOnItsHitGrowsFadesAndLeavesTheList)
         updates++;
         for (double scale : rota_scales()) scales.push_back(scale);
         if (objects.f[O_TYPE][s] == OBJ_PLAYER_SHOT) {
-            EXPECT_EQ(objects.f[O_X][s], x);  // stopped
+            EXPECT_EQ(objects.f[O_X][s], x);                      // stopped
             EXPECT_EQ(random_draws(), (std::vector<int>{1024}));  // the spin, each drawn frame
         }
     }
@@ -195,8 +212,8 @@ TEST_F(Shots, LockSightBeamStrikesAlongItsLineAtAge32)
 {
     // Origin (40, 100), target at (200, 100): the beam runs right to the edge.
     put_enemy(10, 200, 100, 400, 5);
-    put_enemy(11, 520, 100, 400, 1);   // beyond the target, still on the line
-    put_enemy(12, 300, 300, 400, 5);   // off the line
+    put_enemy(11, 520, 100, 400, 1);  // beyond the target, still on the line
+    put_enemy(12, 300, 300, 400, 5);  // off the line
     const int s = spawn_lock_sight(40, 100, 10, owner);
     ASSERT_GE(s, 0);
     EXPECT_EQ(popups.f[P_DETAIL][s], actors.f[A_SERIAL][10]);

@@ -98,7 +98,11 @@ TEST_F(Player, EntryDriftEndsAt268After45Frames)
 
 TEST_F(Player, SlowMoveLowersTheSpeedTheLongerItIsHeld)
 {
-    struct Case { int character; int held; int speed; };
+    struct Case {
+        int character;
+        int held;
+        int speed;
+    };
     const Case cases[] = {
         {CHARACTER_KALIX, 1, 6},     {CHARACTER_KALIX, 19, 6},    {CHARACTER_KALIX, 20, 5},
         {CHARACTER_KALIX, 25, 4},    {CHARACTER_KALIX, 30, 3},    {CHARACTER_KALIX, 35, 2},
@@ -220,9 +224,15 @@ TEST_F(Player, StunSparkDrawsSpeedThenAngle)
 
 TEST_F(Player, AutoBombCountersAtTheStunsEndWithAFullEnoughGauge)
 {
-    struct Case { int auto_bomb; int gauge; bool counters; };
+    struct Case {
+        int auto_bomb;
+        int gauge;
+        bool counters;
+    };
     const Case cases[] = {
-        {SWITCH_ON, 70, true}, {SWITCH_ON, 69, false}, {SWITCH_OFF, 100, false},
+        {SWITCH_ON, 70, true},
+        {SWITCH_ON, 69, false},
+        {SWITCH_OFF, 100, false},
     };
     for (const Case& c : cases) {
         reset_actors();
@@ -253,11 +263,16 @@ TEST_F(Player, AutoBombCountersAtTheStunsEndWithAFullEnoughGauge)
 
 TEST_F(Player, CounterBombWindowGaugeAndStyle)
 {
-    struct Case { int level; int stun; int gauge; int style; bool counters; };
+    struct Case {
+        int level;
+        int stun;
+        int gauge;
+        int style;
+        bool counters;
+    };
     const Case cases[] = {
-        {21, 22, 70, STYLE_RUBY, true},  {21, 21, 100, STYLE_RUBY, false},
-        {1, 2, 100, STYLE_RUBY, true},   {6, 20, 69, STYLE_RUBY, false},
-        {6, 20, 70, STYLE_SAPPHIRE, true}, {6, 20, 80, STYLE_JET, true},
+        {21, 22, 70, STYLE_RUBY, true}, {21, 21, 100, STYLE_RUBY, false},  {1, 2, 100, STYLE_RUBY, true},
+        {6, 20, 69, STYLE_RUBY, false}, {6, 20, 70, STYLE_SAPPHIRE, true}, {6, 20, 80, STYLE_JET, true},
     };
     for (const Case& c : cases) {
         reset_actors();
@@ -271,8 +286,8 @@ TEST_F(Player, CounterBombWindowGaugeAndStyle)
         actors.f[A_AGE][slot] = 1001;  // no gauge refill this frame
         clear_log();
         frame(slot, GAME_BIT_BOMB);
-        const std::string what = "level " + std::to_string(c.level) + " stun " + std::to_string(c.stun) +
-                                 " gauge " + std::to_string(c.gauge);
+        const std::string what = "level " + std::to_string(c.level) + " stun " + std::to_string(c.stun) + " gauge " +
+                                 std::to_string(c.gauge);
         EXPECT_EQ(counter_bombs, c.counters ? 1 : 0) << what;
         if (!c.counters) {
             EXPECT_EQ(actors.f[A_STUN][slot], c.stun - 1) << what;

@@ -21,7 +21,9 @@ protected:
         set_input(bits);
         update_player(slot);
     }
-    struct Shot { int x, y, angle, speed, kind, power; };
+    struct Shot {
+        int x, y, angle, speed, kind, power;
+    };
     static std::vector<Shot> shots()
     {
         std::vector<Shot> out;
@@ -77,7 +79,7 @@ TEST_F(Weapons, FirstCharacterFiresAlternatingGunsEveryEighthFrame)
 TEST_F(Weapons, TapsDuringTheCooldownFireVolleysThatHeatTheGuns)
 {
     const int slot = controlled(CHARACTER_KALIX);
-    set_frame(1);  // no cooling on these frames
+    set_frame(1);                // no cooling on these frames
     frame(slot, GAME_BIT_SHOT);  // single shot
     frame(slot, 0);
     reset_object_pools();
@@ -198,14 +200,23 @@ TEST_F(Weapons, SecondCharacterBurstsThenFiresHeavyShotsEveryThirdFrame)
 
 TEST_F(Weapons, SpreadPatternsByFacing)
 {
-    struct Case { int facing; std::vector<Shot> expected; };
+    struct Case {
+        int facing;
+        std::vector<Shot> expected;
+    };
     const Case cases[] = {
-        {0, {{348, 176, 960, 3000, SHOT_PLAIN, 1}, {348, 188, 992, 3000, SHOT_PLAIN, 1},
-             {348, 200, 0, 3000, SHOT_PLAIN, 1}, {348, 212, 32, 3000, SHOT_PLAIN, 1},
-             {348, 224, 64, 3000, SHOT_PLAIN, 1}}},
-        {1, {{220, 224, 448, 3000, SHOT_PLAIN, 1}, {220, 200, 512, 3000, SHOT_PLAIN, 3},
-             {220, 176, 576, 3000, SHOT_PLAIN, 1}, {348, 176, 960, 3000, SHOT_PLAIN, 1},
-             {348, 224, 64, 3000, SHOT_PLAIN, 1}}},
+        {0,
+         {{348, 176, 960, 3000, SHOT_PLAIN, 1},
+          {348, 188, 992, 3000, SHOT_PLAIN, 1},
+          {348, 200, 0, 3000, SHOT_PLAIN, 1},
+          {348, 212, 32, 3000, SHOT_PLAIN, 1},
+          {348, 224, 64, 3000, SHOT_PLAIN, 1}}},
+        {1,
+         {{220, 224, 448, 3000, SHOT_PLAIN, 1},
+          {220, 200, 512, 3000, SHOT_PLAIN, 3},
+          {220, 176, 576, 3000, SHOT_PLAIN, 1},
+          {348, 176, 960, 3000, SHOT_PLAIN, 1},
+          {348, 224, 64, 3000, SHOT_PLAIN, 1}}},
     };
     for (const Case& c : cases) {
         reset_actors();
@@ -237,11 +248,19 @@ TEST_F(Weapons, SpreadPatternsByFacing)
 
 TEST_F(Weapons, SpreadBudgetAndBoostedShots)
 {
-    struct Case { int live; int slow; int gems; size_t shots; int power; int gems_left; int live_after; };
+    struct Case {
+        int live;
+        int slow;
+        int gems;
+        size_t shots;
+        int power;
+        int gems_left;
+        int live_after;
+    };
     const Case cases[] = {
         {11, 0, 3, 5, 1, 3, 16},
         {12, 0, 3, 0, 0, 3, 12},
-        {0, 4, 2, 5, 2, 0, 5},   // two gems boost all five shots
+        {0, 4, 2, 5, 2, 0, 5},  // two gems boost all five shots
         {0, 4, 0, 5, 1, 0, 5},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,8 @@ struct RotatingPool {
 RotatingPool rotating_pools[] = {
     {"object", objects.f[O_TYPE], &objects.cursor, OBJECT_SLOTS, OBJECT_LAST_SLOT, alloc_object, free_object},
     {"bullet", bullets.f[B_TYPE], &bullets.cursor, BULLET_SLOTS, BULLET_LAST_SLOT, alloc_bullet, free_bullet},
-    {"backdrop", backdrops.f[D_TYPE], &backdrops.cursor, BACKDROP_SLOTS, BACKDROP_LAST_SLOT, alloc_backdrop, free_backdrop},
+    {"backdrop", backdrops.f[D_TYPE], &backdrops.cursor, BACKDROP_SLOTS, BACKDROP_LAST_SLOT, alloc_backdrop,
+     free_backdrop},
     {"popup", popups.f[P_TYPE], &popups.cursor, POPUP_SLOTS, POPUP_LAST_SLOT, alloc_popup, free_popup},
 };
 
@@ -31,7 +32,9 @@ void reset_all()
 
 // Slots [from, to] take a type. L stands for the pool's last slot and L - n
 // for n slots before it, so one table serves pools of both sizes.
-struct Range { int from, to; };
+struct Range {
+    int from, to;
+};
 constexpr int L = -1000;
 int resolve(int v, int last) { return v == L ? last : v <= L + 100 ? last + (v - L) : v; }
 
@@ -54,7 +57,7 @@ const AllocCase alloc_cases[] = {
     {"skips taken slots from the cursor", 20, {{20, 24}}, 25, 25, 25},
 };
 
-} // namespace
+}  // namespace
 
 TEST(Pools, RotatingAllocationCases)
 {
@@ -174,6 +177,7 @@ TEST(Pools, ResetsClearWhatTheyOwn)
 TEST(Pools, OnlyEnemyTypesCarryTheEnemyBit)
 {
     for (int kind = 2; kind <= 63; kind++) EXPECT_TRUE(is_enemy_type(OBJ_ENEMY + kind));
-    for (int t : {OBJ_STAGE_CONTROLLER, OBJ_PLAYER, OBJ_THROWN_PROJECTILE, OBJ_BOMB_ATTACK, OBJ_BARRIER, OBJ_BOMB_BLAST})
+    for (int t :
+         {OBJ_STAGE_CONTROLLER, OBJ_PLAYER, OBJ_THROWN_PROJECTILE, OBJ_BOMB_ATTACK, OBJ_BARRIER, OBJ_BOMB_BLAST})
         EXPECT_FALSE(is_enemy_type(t)) << t;
 }

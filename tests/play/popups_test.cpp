@@ -15,7 +15,9 @@
 
 namespace {
 
-struct Graph { int x, y, handle; };
+struct Graph {
+    int x, y, handle;
+};
 
 std::vector<Graph> graph_draws()
 {
@@ -52,7 +54,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Popups, TextPopupRisesAndFadesOverSixtyFourFrames)
 {

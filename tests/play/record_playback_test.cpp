@@ -164,7 +164,8 @@ TEST(RecordPlayback, QuitChordOnTheAbsentPlayersDeviceEndsAfterItsFrame)
     const int style[2] = {STYLE_DIAMOND, 0};
     const int quit_frame = 700;
     // Player 1 holds a direction and SHOT into the quit frame.
-    const Script script = with_quit(quit_frame, 2, [](int f, int pad) { return pad == 1 ? RAW_UP | (f % 2 ? RAW_SHOT : 0) : 0; });
+    const Script script =
+        with_quit(quit_frame, 2, [](int f, int pad) { return pad == 1 ? RAW_UP | (f % 2 ? RAW_SHOT : 0) : 0; });
     const GameRun recorded = record(character, style, script, 5000);
 
     ASSERT_TRUE(recorded.quit);
@@ -233,7 +234,8 @@ TEST(ReplayFixtures, PlayBackToTheirRecordedHashes)
             // As a save writes it: a game-over stream's last word lies in the pad.
             const std::string path = fixture_dir() + fx.name + ".rpy";
             std::ofstream out(path, std::ios::binary);
-            out.write(reinterpret_cast<const char*>(replay_buffer), std::streamsize(replay_pos + REPLAY_TRAILING_PAD_INTS) * 4);
+            out.write(reinterpret_cast<const char*>(replay_buffer),
+                      std::streamsize(replay_pos + REPLAY_TRAILING_PAD_INTS) * 4);
             char hash[32];
             std::snprintf(hash, sizeof hash, "%016" PRIx64, r.final_hash);
             manifest << fx.name << ' ' << r.frames << ' ' << hash << '\n';

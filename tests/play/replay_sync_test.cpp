@@ -111,7 +111,11 @@ TEST_F(ReplayHeaders, PlaybackRecreatesPlayersAtTheirSlotsWithTheirFields)
 
 TEST_F(ReplayHeaders, FileValuesThatCouldNotHaveBeenRecordedRefuseThePlayback)
 {
-    struct Case { const char* what; int pos; int value; };
+    struct Case {
+        const char* what;
+        int pos;
+        int value;
+    };
     const int style_1 = snapshot_pos(0, A_STYLE);
     const Case cases[] = {
         {"wrong magic", RGH_MAGIC, 0x12345678},
@@ -184,7 +188,8 @@ TEST_F(ReplayHeaders, HeaderIntsOutsideWhatAGameRecordsAreRefused)
                 set_up_machine();
                 record_two();
                 // A slot or style is good only with a snapshot that matches it.
-                if (f.pos == RGH_P2_SLOT && v == player_slots[0]) replay_buffer[RGH_P1_SLOT] = v == ACTOR_LAST_SLOT ? v - 1 : v + 1;
+                if (f.pos == RGH_P2_SLOT && v == player_slots[0])
+                    replay_buffer[RGH_P1_SLOT] = v == ACTOR_LAST_SLOT ? v - 1 : v + 1;
                 if (f.pos == RGH_P1_STYLE) replay_buffer[snapshot_pos(0, A_STYLE)] = v;
                 replay_buffer[f.pos] = v;
                 EXPECT_EQ(replay_header_in_range(1), good);

@@ -51,24 +51,20 @@ struct PolarCase {
 };
 
 const PolarCase polar_cases[] = {
-    {100, 200, 0, 1024, 1024, 0},
-    {100, 200, 256, 1024, 0, 1023},
-    {100, 200, 512, 1024, -1023, 0},
-    {-10, 480, 128, 1000, 707, 707},
-    {640, -5, 768, 300, 0, -299},
-    {0, 0, -100, 777, 635, -447},
-    {7, 9, 1100, 2000, 1786, 899},
-    {7, 9, 300, -500, 133, -481},
+    {100, 200, 0, 1024, 1024, 0},    {100, 200, 256, 1024, 0, 1023}, {100, 200, 512, 1024, -1023, 0},
+    {-10, 480, 128, 1000, 707, 707}, {640, -5, 768, 300, 0, -299},   {0, 0, -100, 777, 635, -447},
+    {7, 9, 1100, 2000, 1786, 899},   {7, 9, 300, -500, 133, -481},
 };
 
 }  // namespace
 
 TEST_F(Spawns, GemWritesPositionVelocityImageAndSerial)
 {
-    struct ImageCase { int image, type; };
+    struct ImageCase {
+        int image, type;
+    };
     const ImageCase images[] = {
-        {IMG_GEM, OBJ_GEM}, {IMG_BAD_GEM, OBJ_GEM}, {106, OBJ_GEM}, {108, OBJ_GEM},
-        {IMG_LIFE_ITEM, OBJ_LIFE_ITEM},
+        {IMG_GEM, OBJ_GEM}, {IMG_BAD_GEM, OBJ_GEM}, {106, OBJ_GEM}, {108, OBJ_GEM}, {IMG_LIFE_ITEM, OBJ_LIFE_ITEM},
     };
     for (const ImageCase& im : images) {
         for (const PolarCase& c : polar_cases) {
@@ -76,9 +72,17 @@ TEST_F(Spawns, GemWritesPositionVelocityImageAndSerial)
             const int slot = spawn_gem(c.x, c.y, c.angle, c.speed, im.image);
             ASSERT_EQ(slot, FIRST_SLOT);
             const Slot want = slot_of({
-                {O_TYPE, im.type}, {O_X, c.x}, {O_Y, c.y}, {O_VX, c.vx}, {O_VY, c.vy},
-                {O_FINE_X, c.x * 256}, {O_FINE_Y, c.y * 256}, {O_ANGLE, c.angle},
-                {O_SPEED, c.speed}, {O_IMAGE, im.image}, {O_SERIAL, SPAWN_SERIAL_START},
+                {O_TYPE, im.type},
+                {O_X, c.x},
+                {O_Y, c.y},
+                {O_VX, c.vx},
+                {O_VY, c.vy},
+                {O_FINE_X, c.x * 256},
+                {O_FINE_Y, c.y * 256},
+                {O_ANGLE, c.angle},
+                {O_SPEED, c.speed},
+                {O_IMAGE, im.image},
+                {O_SERIAL, SPAWN_SERIAL_START},
             });
             EXPECT_EQ(read_slot(objects.f, slot), want) << im.image << " angle " << c.angle;
             EXPECT_EQ(spawn_serial, SPAWN_SERIAL_START + 1);
@@ -95,9 +99,17 @@ TEST_F(Spawns, DebrisIsAHarmlessShortLivedBulletWithNoOwner)
         // No flags, hit radius, owner, owner serial, spawn level or start
         // values: only what is listed here.
         const Slot want = slot_of({
-            {B_TYPE, OBJ_ENEMY_BULLET}, {B_X, c.x}, {B_Y, c.y}, {B_VX, c.vx}, {B_VY, c.vy},
-            {B_FINE_X, c.x * 256}, {B_FINE_Y, c.y * 256}, {B_ANGLE, c.angle},
-            {B_SPEED, c.speed}, {B_IMAGE, 892}, {B_LIFETIME, 15},
+            {B_TYPE, OBJ_ENEMY_BULLET},
+            {B_X, c.x},
+            {B_Y, c.y},
+            {B_VX, c.vx},
+            {B_VY, c.vy},
+            {B_FINE_X, c.x * 256},
+            {B_FINE_Y, c.y * 256},
+            {B_ANGLE, c.angle},
+            {B_SPEED, c.speed},
+            {B_IMAGE, 892},
+            {B_LIFETIME, 15},
             {B_SERIAL, SPAWN_SERIAL_START},
         });
         EXPECT_EQ(read_slot(bullets.f, slot), want) << "angle " << c.angle;
@@ -141,9 +153,17 @@ TEST_F(Spawns, BombAttackStartsByTheOwnersStyleFacingAndCounterFlag)
         const int slot = spawn_bomb_attack(PX, PY, c.facing, OWNER, c.counter);
         ASSERT_EQ(slot, OWNER + 1);
         const Slot want = slot_of({
-            {A_TYPE, OBJ_BOMB_ATTACK}, {A_X, c.x}, {A_Y, c.y}, {A_VX, c.vx}, {A_VY, c.vy},
-            {A_FLASH, c.facing}, {A_OWNER, OWNER}, {A_MANA, c.style}, {A_GEMS, c.active},
-            {A_PARENT, c.counter ? 1 : 0}, {A_SERIAL, SPAWN_SERIAL_START},
+            {A_TYPE, OBJ_BOMB_ATTACK},
+            {A_X, c.x},
+            {A_Y, c.y},
+            {A_VX, c.vx},
+            {A_VY, c.vy},
+            {A_FLASH, c.facing},
+            {A_OWNER, OWNER},
+            {A_MANA, c.style},
+            {A_GEMS, c.active},
+            {A_PARENT, c.counter ? 1 : 0},
+            {A_SERIAL, SPAWN_SERIAL_START},
         });
         EXPECT_EQ(read_slot(actors.f, slot), want)
             << "style " << c.style << " facing " << c.facing << " counter " << c.counter;

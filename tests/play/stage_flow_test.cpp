@@ -55,7 +55,9 @@ protected:
 TEST_F(StageFlow, PhasesStartOnTheirFramesWithTheirQuotasAndDurations)
 {
     start_game();
-    struct Start { int phase, frame, quota, duration; };
+    struct Start {
+        int phase, frame, quota, duration;
+    };
     const Start want[] = {{2, 2803, 240, 2400}, {3, 5605, 240, 2400}, {4, 8407, 120, 2400}, {5, 11209, 0, 3000}};
     std::vector<Start> seen;
     while (phase < 5 && frame_count < 20000) {
@@ -77,7 +79,9 @@ TEST_F(StageFlow, PhasesStartOnTheirFramesWithTheirQuotasAndDurations)
 
 TEST_F(StageFlow, BannerSlidesInAndLeaves)
 {
-    struct Case { int t, off, upper_y, lower_y, alpha, strips; };
+    struct Case {
+        int t, off, upper_y, lower_y, alpha, strips;
+    };
     const Case cases[] = {
         {-200, -248, 60, 380, 8, 5},
         {-30, -166, 80, 360, 192, 5},
@@ -208,7 +212,9 @@ TEST_F(StageFlow, FirstWaveBlockRunsTwiceThenOnceAsItsCounterStaysAtTheLimit)
 
 TEST_F(StageFlow, MarkersAndJumpsOfTheBuiltInTimeline)
 {
-    struct Case { int n, want; };
+    struct Case {
+        int n, want;
+    };
     std::vector<int> markers;
     for (int i = 0; i < STAGE_TIMELINE_RECORDS; i++)
         if (stage_timeline[i].op == TL_MARKER) markers.push_back(i);
@@ -236,8 +242,11 @@ TEST_F(StageFlow, InterpreterStaysInsideItsTable)
     const TimelineRecord random_spawns[] = {{TL_SPAWN, 514, RANDOM_POSITION, RANDOM_POSITION},
                                             {TL_SPAWN, 514, 100, RANDOM_POSITION},
                                             {TL_WAIT_CLEAR, 0, 0, 500}};
-    const TimelineRecord bad_fields[] = {{TL_SET_FIELD, 40, 5, 0}, {TL_SET_FIELD, -1, 5, 0},
-                                         {TL_COUNT_JUMP, 32, 10, -2}, {TL_SET_FIELD, 26, 5, 0}, {7, 0, 0, 0}};
+    const TimelineRecord bad_fields[] = {{TL_SET_FIELD, 40, 5, 0},
+                                         {TL_SET_FIELD, -1, 5, 0},
+                                         {TL_COUNT_JUMP, 32, 10, -2},
+                                         {TL_SET_FIELD, 26, 5, 0},
+                                         {7, 0, 0, 0}};
     const TimelineRecord no_wait_loop[] = {{TL_SET_FIELD, 26, 0, 0}, {TL_COUNT_JUMP, 25, 1000000, 0}};
     const TimelineRecord jump_out[] = {{TL_COUNT_JUMP, 25, 10, -5}, {TL_SPAWN, 514, 0, 0}};
     const TimelineRecord runs_off[] = {{TL_SPAWN, 514, 1, 1}, {TL_SPAWN, 514, 2, 2}};
@@ -260,7 +269,8 @@ TEST_F(StageFlow, InterpreterStaysInsideItsTable)
     headless_call_log_clear();
     cursor = count = 0;
     EXPECT_EQ(run_timeline_commands(random_spawns, 3, K, cursor, count), 3);
-    EXPECT_EQ(calls("GetRandomUpTo("), (std::vector<std::string>{"GetRandomUpTo(608)", "GetRandomUpTo(384)", "GetRandomUpTo(384)"}));
+    EXPECT_EQ(calls("GetRandomUpTo("),
+              (std::vector<std::string>{"GetRandomUpTo(608)", "GetRandomUpTo(384)", "GetRandomUpTo(384)"}));
     EXPECT_EQ(cursor, 8);
 
     // Field numbers outside 0..31 are ignored; an unknown command ends the list.

@@ -24,7 +24,7 @@ struct Game {
 };
 
 const Game GAMES[] = {
-    {"idle_level_1", PILOT_IDLE, 0},    {"idle_level_11", PILOT_IDLE, 2},    {"idle_level_21", PILOT_IDLE, 3},
+    {"idle_level_1", PILOT_IDLE, 0},     {"idle_level_11", PILOT_IDLE, 2},     {"idle_level_21", PILOT_IDLE, 3},
     {"firing_level_1", PILOT_FIRING, 0}, {"firing_level_11", PILOT_FIRING, 2}, {"firing_level_21", PILOT_FIRING, 3},
 };
 

@@ -79,13 +79,21 @@ TEST_F(Thrown, HitsTheFirstOverlappingEnemyEachFrameAndIsKnockedBack)
 
 TEST_F(Thrown, HitRewardsByArmourAndAlterbreak)
 {
-    struct Case { int duration; int armour; int radius; int combo; int armour_after; int shot_down; int score; };
+    struct Case {
+        int duration;
+        int armour;
+        int radius;
+        int combo;
+        int armour_after;
+        int shot_down;
+        int score;
+    };
     const Case cases[] = {
         {2400, 5, 100, 2, 4, 0, 1},
-        {2401, 5, 100, 5, 4, 0, 1},     // after this phase's ALTERBREAK
-        {2400, 1, 100, 1, 0, 1, 1},     // the kill counts once, timer + 60
-        {2400, 0, 100, 0, 0, 0, 1},     // no armour: a point and a spark only
-        {2400, 5, 0, 0, 5, 0, 0},       // radius 0 cannot be hit
+        {2401, 5, 100, 5, 4, 0, 1},  // after this phase's ALTERBREAK
+        {2400, 1, 100, 1, 0, 1, 1},  // the kill counts once, timer + 60
+        {2400, 0, 100, 0, 0, 0, 1},  // no armour: a point and a spark only
+        {2400, 5, 0, 0, 5, 0, 0},    // radius 0 cannot be hit
         {2400, 9999999, 100, 2, 9999998, 0, 1},
     };
     for (const Case& c : cases) {

@@ -16,9 +16,9 @@ std::string read_line(int fd, int ms);
 int wait_status(pid_t pid, int ms);
 
 struct XvfbServer {
-  pid_t pid = -1;
-  std::string display;  // ":N" once started
-  ~XvfbServer();
-  // Xvfb picks a free display itself, so tests running at once never meet.
-  bool start();
+    pid_t pid = -1;
+    std::string display;  // ":N" once started
+    ~XvfbServer();
+    // Xvfb picks a free display itself, so tests running at once never meet.
+    bool start();
 };

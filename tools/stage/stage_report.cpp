@@ -56,15 +56,17 @@ void print_phases(const GameResult& r)
             if (ps.spawned[k]) kinds++;
         std::printf(" %d kinds\n", kinds);
         if (kinds == 0) continue;
-        std::printf("    %-26s %7s %9s %5s %6s %6s %5s\n", "kind", "spawned", "destroyed", "left", "script", "parent", "alive");
+        std::printf("    %-26s %7s %9s %5s %6s %6s %5s\n", "kind", "spawned", "destroyed", "left", "script", "parent",
+                    "alive");
         for (int k = 0; k < 64; k++) {
             if (!ps.spawned[k]) continue;
             // Endings count where they came (a kind may end in the next phase).
             int ended[5] = {};
             for (const EnemyLife& e : r.enemies)
                 if (e.kind == k && e.phase == p) ended[e.end] += 1;
-            std::printf("    %-26s %7d %9d %5d %6d %6d %5d\n", kind_label(k).c_str(), ps.spawned[k], ended[END_DESTROYED],
-                        ended[END_LEFT], ended[END_BY_SCRIPT], ended[END_WITH_PARENT], ended[END_ALIVE]);
+            std::printf("    %-26s %7d %9d %5d %6d %6d %5d\n", kind_label(k).c_str(), ps.spawned[k],
+                        ended[END_DESTROYED], ended[END_LEFT], ended[END_BY_SCRIPT], ended[END_WITH_PARENT],
+                        ended[END_ALIVE]);
         }
     }
 }
@@ -79,8 +81,9 @@ void print_large(const GameResult& r)
         early += e.left_early();
         after_time += e.end != END_DESTROYED && e.end_after_time;
     }
-    std::printf("  large enemies and boss parts: %d, %d destroyed, %d left early, %d went once the phase time was over\n",
-                total, destroyed, early, after_time);
+    std::printf(
+        "  large enemies and boss parts: %d, %d destroyed, %d left early, %d went once the phase time was over\n",
+        total, destroyed, early, after_time);
     for (const EnemyLife& e : r.enemies) {
         if (!e.large && !e.boss_part) continue;
         std::printf("    %-26s phase %d %s%s: ", kind_label(e.kind).c_str(), e.phase, where(e.frame, e.timer).c_str(),
@@ -90,8 +93,9 @@ void print_large(const GameResult& r)
             continue;
         }
         std::printf("%s at age %d, %s, at (%d, %d), armour %d of %d, script record %d of %d%s%s\n", ending_name(e.end),
-                    e.age, where(e.end_frame, e.end_timer).c_str(), e.x, e.y, e.armour, e.full_armour, e.script_record + 1,
-                    e.script_records, e.end_after_time ? ", phase time over" : "", e.left_early() ? "  << LEFT EARLY" : "");
+                    e.age, where(e.end_frame, e.end_timer).c_str(), e.x, e.y, e.armour, e.full_armour,
+                    e.script_record + 1, e.script_records, e.end_after_time ? ", phase time over" : "",
+                    e.left_early() ? "  << LEFT EARLY" : "");
     }
 }
 
@@ -107,19 +111,20 @@ void print_boss(const BossFight& b)
     if (b.final_form)
         std::printf("    final form at frame %d (boss age %d) with %d enemies alive and %d of the parts brought\n",
                     b.final_form_frame, b.final_form_age, b.final_form_live, b.final_form_parts);
-    else
-        std::printf("    final form never began\n");
+    else std::printf("    final form never began\n");
     std::printf("    boss: %s", ending_name(b.boss_end));
     if (b.boss_end != END_ALIVE) std::printf(" at frame %d", b.boss_end_frame);
-    std::printf("; phase ended %s", b.ended_by_control ? "through the control" : b.phase_timed_out ? "by its time" : "not at all");
+    std::printf("; phase ended %s", b.ended_by_control  ? "through the control"
+                                    : b.phase_timed_out ? "by its time"
+                                                        : "not at all");
     if (b.ended_by_control) std::printf(" at frame %d", b.control_end_frame);
     std::printf("\n");
 }
 
 void print_game(const GameResult& r, bool detail)
 {
-    std::printf("== %s: %d frames, reached phase %d, PhaseLevel %d at the end%s\n", describe(r.options).c_str(), r.frames,
-                r.highest_phase, r.final_level, r.faded_out ? "" : " (frame limit)");
+    std::printf("== %s: %d frames, reached phase %d, PhaseLevel %d at the end%s\n", describe(r.options).c_str(),
+                r.frames, r.highest_phase, r.final_level, r.faded_out ? "" : " (frame limit)");
     if (detail) print_phases(r);
     print_large(r);
     print_boss(r.boss);
@@ -161,10 +166,11 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--game") && more) shot_game = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--random-pads")) shot_pilot = PILOT_RANDOM;
         else {
-            std::fprintf(stderr,
-                         "usage: %s [--games N] [--seed S] [--players 1|2] [--difficulty 0-3] [--level 1-21] [--no-idle] "
-                         "[--no-random] [--no-newcomer] [--shots PREFIX --every N --game G --random-pads]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--games N] [--seed S] [--players 1|2] [--difficulty 0-3] [--level 1-21] [--no-idle] "
+                "[--no-random] [--no-newcomer] [--shots PREFIX --every N --game G --random-pads]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -212,9 +218,10 @@ int main(int argc, char** argv)
     std::printf(missing ? " (%d)\n" : " none\n", missing);
 
     if (newcomer_games && games > 0) {
-        std::printf("== newcomer pilot, unshielded, %d games per difficulty: phase reached (frames played), lives lost "
-                    "per phase in all games\n",
-                    games);
+        std::printf(
+            "== newcomer pilot, unshielded, %d games per difficulty: phase reached (frames played), lives lost "
+            "per phase in all games\n",
+            games);
         for (int d = 0; d < 4; d++) {
             int reached[6] = {};
             int lost[6] = {};

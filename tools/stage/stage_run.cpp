@@ -42,11 +42,11 @@ enum : int {
 constexpr int KIND_BOSS_CONTROL = 22;
 constexpr int KIND_BOSS_CONTROL_2 = 57;
 constexpr int KIND_BOSS = 23;
-constexpr int LEAVE_AGE = 60;   // the leaving rule spares younger enemies
-constexpr int GEM_REACH = 48;   // a kill's gems fly at most this far in their first frame
-constexpr int HOT_GUNS = 80;    // the first character's heat at which a firing pilot stops tapping
-constexpr int COOL_GUNS = 8;    // and at which it taps again
-constexpr int AIM_SLACK = 6;    // how far off a large enemy's height a firing pilot may sit
+constexpr int LEAVE_AGE = 60;  // the leaving rule spares younger enemies
+constexpr int GEM_REACH = 48;  // a kill's gems fly at most this far in their first frame
+constexpr int HOT_GUNS = 80;   // the first character's heat at which a firing pilot stops tapping
+constexpr int COOL_GUNS = 8;   // and at which it taps again
+constexpr int AIM_SLACK = 6;   // how far off a large enemy's height a firing pilot may sit
 // The newcomer: where it likes to sit, how far it looks, how slowly it reacts.
 constexpr int HOME_X = 120;
 constexpr int HOME_SLACK = 24;
@@ -98,7 +98,8 @@ int large_target()
     for (int s = FIRST_SLOT; s < ACTOR_SLOTS; s++) {
         const int t = f[A_TYPE][s];
         if (!is_enemy_type(t) || t - OBJ_ENEMY >= ENEMY_KIND_COUNT) continue;
-        if (enemy_kinds[t - OBJ_ENEMY].gems > LARGE_ENEMY_GEMS && f[A_HIT_RADIUS][s] > 0 && !is_off_screen(f[A_X][s], f[A_Y][s]))
+        if (enemy_kinds[t - OBJ_ENEMY].gems > LARGE_ENEMY_GEMS && f[A_HIT_RADIUS][s] > 0 &&
+            !is_off_screen(f[A_X][s], f[A_Y][s]))
             return s;
     }
     return 0;
@@ -180,8 +181,8 @@ struct PadPilot {
     int held[2] = {0, 0};
     int hold_left[2] = {0, 0};
     bool cooling[2] = {false, false};
-    int move[2] = {0, 0};        // the newcomer's held direction
-    int look_in[2] = {0, 0};     // frames to its next look
+    int move[2] = {0, 0};     // the newcomer's held direction
+    int look_in[2] = {0, 0};  // frames to its next look
 
     // Taps SHOT as fast as the guns take it, holding it from when they run
     // hot until they have cooled, so they never lock up.
@@ -281,8 +282,15 @@ struct PadPilot {
             }
             return move[p] | fire_bits(frame + p * 40, p, s);
         }
-        static const int directions[] = {0, RAW_UP, RAW_DOWN, RAW_LEFT, RAW_RIGHT, RAW_UP | RAW_RIGHT,
-                                         RAW_UP | RAW_LEFT, RAW_DOWN | RAW_RIGHT, RAW_DOWN | RAW_LEFT};
+        static const int directions[] = {0,
+                                         RAW_UP,
+                                         RAW_DOWN,
+                                         RAW_LEFT,
+                                         RAW_RIGHT,
+                                         RAW_UP | RAW_RIGHT,
+                                         RAW_UP | RAW_LEFT,
+                                         RAW_DOWN | RAW_RIGHT,
+                                         RAW_DOWN | RAW_LEFT};
         if (hold_left[p] <= 0) {
             held[p] = directions[next() % 9];
             hold_left[p] = 8 + static_cast<int>(next() % 50);
@@ -300,7 +308,7 @@ struct PadPilot {
 };
 
 struct ScriptSpan {
-    int first = -1;   // record index
+    int first = -1;  // record index
     int records = 0;
 };
 
@@ -319,11 +327,17 @@ ScriptSpan script_span(int kind)
 bool is_timed(int code)
 {
     switch (code) {
-    case SC_WAIT: case SC_WAIT_FEWER: case SC_SET_VELOCITY: case SC_ACCELERATE: case SC_ACCELERATE_SLOW:
-    case SC_BRAKE: case SC_BRAKE_SLOW: case SC_TURN: case SC_STEER: case SC_COUNT_JUMP:
-        return true;
-    default:
-        return false;
+    case SC_WAIT:
+    case SC_WAIT_FEWER:
+    case SC_SET_VELOCITY:
+    case SC_ACCELERATE:
+    case SC_ACCELERATE_SLOW:
+    case SC_BRAKE:
+    case SC_BRAKE_SLOW:
+    case SC_TURN:
+    case SC_STEER:
+    case SC_COUNT_JUMP: return true;
+    default: return false;
     }
 }
 
@@ -386,8 +400,7 @@ void predicted_position(const Pool& before, int s, int& x, int& y)
             y += polar_y(a, r);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     x = wrap_add(x, vx);
     y = wrap_add(y, vy);
@@ -445,7 +458,8 @@ public:
 
         for (int s = 0; s < ACTOR_SLOTS; s++) {
             if (!enemy_at(actors.f, s)) continue;
-            const bool same = before_[A_TYPE][s] == actors.f[A_TYPE][s] && before_[A_SERIAL][s] == actors.f[A_SERIAL][s];
+            const bool same =
+                before_[A_TYPE][s] == actors.f[A_TYPE][s] && before_[A_SERIAL][s] == actors.f[A_SERIAL][s];
             if (!same) open(s, frame);
             watch_boss_fight(s, frame, time_over);
             note_last_seen(s);
@@ -475,7 +489,8 @@ private:
     {
         for (int q = 0; q < s; q++) {
             const int t = before_[A_TYPE][q];
-            if (t == OBJ_THROWN_PROJECTILE || t == OBJ_BOMB_ATTACK || t == OBJ_BARRIER || t == OBJ_BOMB_BLAST) return true;
+            if (t == OBJ_THROWN_PROJECTILE || t == OBJ_BOMB_ATTACK || t == OBJ_BARRIER || t == OBJ_BOMB_BLAST)
+                return true;
             if ((t == OBJ_ENEMY + 35 || t == OBJ_ENEMY + 36) && before_[A_PARENT][q] == s) return true;
         }
         return false;
@@ -688,17 +703,22 @@ GameResult play_stage(const GameOptions& options)
                 if (s > 0 && actors.f[A_LIFE][s] > 0)
                     actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
             }
-        const bool shot = std::find(options.shot_frames.begin(), options.shot_frames.end(), frame) != options.shot_frames.end();
+        const bool shot =
+            std::find(options.shot_frames.begin(), options.shot_frames.end(), frame) != options.shot_frames.end();
         headless_set_no_raster(!shot);
         watch.before_frame();
         int lives[2] = {};
         for (int p = 0; p < 2; p++)
-            if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER) lives[p] = actors.f[A_LIFE][player_slots[p]];
+            if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER)
+                lives[p] = actors.f[A_LIFE][player_slots[p]];
         const FrameEnd end = run_play_frame(loop);
         watch.after_frame(frame);
-        if (shot) headless_write_png((options.shot_prefix + std::to_string(frame) + ".png").c_str(), headless_presented_frame());
+        if (shot)
+            headless_write_png((options.shot_prefix + std::to_string(frame) + ".png").c_str(),
+                               headless_presented_frame());
         for (int p = 0; p < 2; p++)
-            if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER && actors.f[A_LIFE][player_slots[p]] < lives[p])
+            if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER &&
+                actors.f[A_LIFE][player_slots[p]] < lives[p])
                 r.lives_lost[std::clamp(phase, 1, 5)] += lives[p] - actors.f[A_LIFE][player_slots[p]];
         if (end != FRAME_GO_ON) {
             r.faded_out = end == FRAME_FADED_OUT;

@@ -11,19 +11,19 @@
 namespace stage_run {
 
 enum Pilot : int {
-    PILOT_IDLE,    // no input at all
-    PILOT_FIRING,  // sweeps up and down the field, tapping SHOT
-    PILOT_RANDOM,  // random pad words from the game's seed
+    PILOT_IDLE,      // no input at all
+    PILOT_FIRING,    // sweeps up and down the field, tapping SHOT
+    PILOT_RANDOM,    // random pad words from the game's seed
     PILOT_NEWCOMER,  // fires, follows enemies' heights, steps away from near shots, a little late
 };
 
 struct GameOptions {
-    int players = 1;               // 1 or 2
+    int players = 1;  // 1 or 2
     Pilot pilot = PILOT_IDLE;
-    bool shielded = true;          // enemy weapons never reach the players
-    int difficulty = 1;            // DIFFICULTY_NOVICE .. DIFFICULTY_DEMONIC
-    int start_level = 0;           // PhaseLevel at the start; 0 = the difficulty's
-    int seed = 1;                  // the stage's random seed (and the random pads')
+    bool shielded = true;  // enemy weapons never reach the players
+    int difficulty = 1;    // DIFFICULTY_NOVICE .. DIFFICULTY_DEMONIC
+    int start_level = 0;   // PhaseLevel at the start; 0 = the difficulty's
+    int seed = 1;          // the stage's random seed (and the random pads')
     int max_frames = 20000;
     // Frames drawn and saved as PNG files (shot_prefix + frame + ".png"),
     // with the pictures loaded from dat/ in the working folder.
@@ -42,19 +42,19 @@ const char* ending_name(Ending e);
 
 struct EnemyLife {
     int slot = 0, serial = 0, kind = 0;
-    int parent_kind = 0;        // kind of the parent at spawn; 0 = none
-    bool child = false;         // spawned with a parent
-    bool boss_part = false;     // a boss control, or spawned under one
-    bool large = false;         // more gems than LARGE_ENEMY_GEMS
-    int phase = 0, frame = 0, timer = 0;              // at spawn
+    int parent_kind = 0;                  // kind of the parent at spawn; 0 = none
+    bool child = false;                   // spawned with a parent
+    bool boss_part = false;               // a boss control, or spawned under one
+    bool large = false;                   // more gems than LARGE_ENEMY_GEMS
+    int phase = 0, frame = 0, timer = 0;  // at spawn
     Ending end = END_ALIVE;
     int end_phase = 0, end_frame = 0, end_timer = 0;  // frame it went
-    bool end_after_time = false;  // the phase time was over when it went
+    bool end_after_time = false;                      // the phase time was over when it went
     // Last seen before it went.
     int x = 0, y = 0, age = 0, armour = 0;
-    int full_armour = 0;        // armour at spawn (a missile's is its speed)
-    int script_record = 0;      // record of its own script (0 = the first)
-    int script_records = 0;     // records in its script before the next marker
+    int full_armour = 0;     // armour at spawn (a missile's is its speed)
+    int script_record = 0;   // record of its own script (0 = the first)
+    int script_records = 0;  // records in its script before the next marker
     // Went off the field (or with a parent that did) while its phase time
     // ran and before its script's last record.
     bool left_early() const;
@@ -64,14 +64,14 @@ struct EnemyLife {
 struct BossFight {
     bool control_seen = false;
     int control_frame = 0;
-    std::vector<int> parts;      // kinds the control brought as children, in order
-    bool boss_seen = false;      // kind 23 under the control
+    std::vector<int> parts;  // kinds the control brought as children, in order
+    bool boss_seen = false;  // kind 23 under the control
     int boss_serial = 0;
     // Final form: the boss left its parent while the phase time ran.
     bool final_form = false;
     int final_form_frame = 0, final_form_age = 0;
-    int final_form_live = 0;     // live_enemies at the end of that frame
-    int final_form_parts = 0;    // parts brought by then (the boss not counted)
+    int final_form_live = 0;   // live_enemies at the end of that frame
+    int final_form_parts = 0;  // parts brought by then (the boss not counted)
     Ending boss_end = END_ALIVE;
     int boss_end_frame = 0;
     // How the boss phase ended: by the control's phase end, or by its time.
@@ -83,18 +83,18 @@ struct BossFight {
 struct PhaseStats {
     int first_frame = -1;
     int spawned[64] = {};
-    int ended[64][5] = {};      // by kind and Ending (END_ALIVE: never went)
+    int ended[64][5] = {};  // by kind and Ending (END_ALIVE: never went)
 };
 
 struct GameResult {
     GameOptions options;
     int frames = 0;
     int highest_phase = 1;
-    bool faded_out = false;      // ended by the game-over fade
+    bool faded_out = false;  // ended by the game-over fade
     int final_level = 0;
     std::vector<EnemyLife> enemies;
-    PhaseStats phases[6];        // 1..5
-    int lives_lost[6] = {};      // by the phase they were lost in
+    PhaseStats phases[6];    // 1..5
+    int lives_lost[6] = {};  // by the phase they were lost in
     BossFight boss;
 
     bool kind_spawned(int kind) const;

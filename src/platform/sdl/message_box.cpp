@@ -15,64 +15,67 @@ extern char** environ;
 namespace {
 
 // A dummy or off-screen video driver means there is nobody to ask.
-bool no_display() {
-  const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
-  return driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
+bool no_display()
+{
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
+    return driver && (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
 }
 
 }  // namespace
 
-int MessageBoxA(int owner, const char* text, const char* caption, int flags) {
-  platform::log_op("MessageBoxA", owner, text, caption, flags);
-  if (!text) text = "";
-  if (!caption) caption = "";
-  bool question = (flags & 0xF) == MB_YESNOCANCEL;
-  SDL_Window* owner_window = owner != 0 && platform::sdl::started ? platform::sdl::window : nullptr;
-  bool nobody = no_display();
-  if (!nobody && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-    // With no display named SDL may settle on its off-screen driver only now.
-    nobody = no_display();
-    platform::sdl::MessageDialog dialog;
+int MessageBoxA(int owner, const char* text, const char* caption, int flags)
+{
+    platform::log_op("MessageBoxA", owner, text, caption, flags);
+    if (!text) text = "";
+    if (!caption) caption = "";
+    bool question = (flags & 0xF) == MB_YESNOCANCEL;
+    SDL_Window* owner_window = owner != 0 && platform::sdl::started ? platform::sdl::window : nullptr;
+    bool nobody = no_display();
+    if (!nobody && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // With no display named SDL may settle on its off-screen driver only now.
+        nobody = no_display();
+        platform::sdl::MessageDialog dialog;
+        int id = -1;
+        if (!nobody && platform::sdl::lay_out_dialog(text, question, &dialog))
+            id = platform::sdl::run_dialog(dialog, caption, (flags & MB_TOPMOST) != 0, owner_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (id > 0) return id;
+    }
+    // Without our font or our window, SDL's own box: its X11 form may garble
+    // Japanese, but it still takes the answer. Closing it counts as Cancel (as
+    // OK for a box that only has OK).
+    const int closed = question ? IDCANCEL : IDOK;
+    const SDL_MessageBoxButtonData yes_no_cancel[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
+        {0, IDNO, "No"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDCANCEL, "Cancel"},
+    };
+    const SDL_MessageBoxButtonData ok[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"},
+    };
+    SDL_MessageBoxData box{};
+    box.flags = (question ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_ERROR) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    box.window = owner_window;
+    box.title = caption;
+    box.message = text;
+    box.numbuttons = question ? 3 : 1;
+    box.buttons = question ? yes_no_cancel : ok;
     int id = -1;
-    if (!nobody && platform::sdl::lay_out_dialog(text, question, &dialog))
-      id = platform::sdl::run_dialog(dialog, caption, (flags & MB_TOPMOST) != 0, owner_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (id > 0) return id;
-  }
-  // Without our font or our window, SDL's own box: its X11 form may garble
-  // Japanese, but it still takes the answer. Closing it counts as Cancel (as
-  // OK for a box that only has OK).
-  const int closed = question ? IDCANCEL : IDOK;
-  const SDL_MessageBoxButtonData yes_no_cancel[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, IDYES, "Yes"},
-      {0, IDNO, "No"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDCANCEL, "Cancel"},
-  };
-  const SDL_MessageBoxButtonData ok[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, IDOK, "OK"},
-  };
-  SDL_MessageBoxData box{};
-  box.flags = (question ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_ERROR) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  box.window = owner_window;
-  box.title = caption;
-  box.message = text;
-  box.numbuttons = question ? 3 : 1;
-  box.buttons = question ? yes_no_cancel : ok;
-  int id = -1;
-  if (!nobody && SDL_ShowMessageBox(&box, &id) == 0) return id < 0 ? closed : id;
-  // Nobody to ask: say it on standard error and take the safe answer.
-  std::fprintf(stderr, "%s: %s\n", caption, text);
-  return question ? IDNO : IDOK;
+    if (!nobody && SDL_ShowMessageBox(&box, &id) == 0) return id < 0 ? closed : id;
+    // Nobody to ask: say it on standard error and take the safe answer.
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+    return question ? IDNO : IDOK;
 }
 
-int RelaunchProgram() {
-  platform::log_op("RelaunchProgram");
-  // Our own executable by its path, never a name looked up on PATH.
-  char path[4096];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0 || n >= static_cast<ssize_t>(sizeof path - 1)) return -1;
-  path[n] = '\0';
-  char* argv[] = {path, nullptr};
-  pid_t pid = 0;
-  return posix_spawn(&pid, path, nullptr, nullptr, argv, environ) == 0 ? 0 : -1;
+int RelaunchProgram()
+{
+    platform::log_op("RelaunchProgram");
+    // Our own executable by its path, never a name looked up on PATH.
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof path - 1)) return -1;
+    path[n] = '\0';
+    char* argv[] = {path, nullptr};
+    pid_t pid = 0;
+    return posix_spawn(&pid, path, nullptr, nullptr, argv, environ) == 0 ? 0 : -1;
 }

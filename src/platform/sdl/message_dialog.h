@@ -13,20 +13,20 @@ namespace platform::sdl {
 constexpr int DIALOG_FONT_SIZE = 16;
 
 struct DialogButton {
-  int id;             // IDYES .. IDOK
-  const char* label;
-  SDL_Keycode key;    // a letter that chooses it, or 0
-  int x, y, w, h;
+    int id;  // IDYES .. IDOK
+    const char* label;
+    SDL_Keycode key;  // a letter that chooses it, or 0
+    int x, y, w, h;
 };
 
 struct MessageDialog {
-  std::vector<std::string> lines;  // the message, one entry a line
-  std::vector<DialogButton> buttons;
-  int closed = 0;  // the answer for Esc and for closing the window
-  int w = 0, h = 0;
-  int text_x = 0, text_y = 0, line_step = 0;
-  int focus = 0;     // the button Enter and Space choose
-  int pressed = -1;  // the button held under the mouse, -1 for none
+    std::vector<std::string> lines;  // the message, one entry a line
+    std::vector<DialogButton> buttons;
+    int closed = 0;  // the answer for Esc and for closing the window
+    int w = 0, h = 0;
+    int text_x = 0, text_y = 0, line_step = 0;
+    int focus = 0;     // the button Enter and Space choose
+    int pressed = -1;  // the button held under the mouse, -1 for none
 };
 
 // Yes / No / Cancel for a question, else OK; sized to the message. False

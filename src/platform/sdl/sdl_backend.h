@@ -12,9 +12,9 @@ extern SDL_Renderer* renderer;
 extern SDL_Texture* texture;
 extern bool started;
 
-int64_t now_us();            // monotonic, since the layer's first clock use
+int64_t now_us();  // monotonic, since the layer's first clock use
 void sleep_until_us(int64_t t);
-void poll_events();          // drains SDL's queue; remembers a close
+void poll_events();  // drains SDL's queue; remembers a close
 
 void open_pads();
 void close_pads();
