@@ -17,6 +17,7 @@
 #include "play/player.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
+#include "stage/headless_machine.h"
 #include "tables/enemy_kinds.h"
 #include "tables/enemy_scripts.h"
 #include "tables/sprite_rects.h"
@@ -25,19 +26,7 @@ namespace stage_run {
 
 namespace {
 
-// Raw pad bits under the button map set_up_machine installs.
-enum : int {
-    RAW_DOWN = 0x1,
-    RAW_LEFT = 0x2,
-    RAW_RIGHT = 0x4,
-    RAW_UP = 0x8,
-    RAW_SHOT = 0x10,
-    RAW_SPECIAL = 0x20,
-    RAW_BOMB = 0x40,
-    RAW_FLIP = 0x80,
-    RAW_SLOW = 0x100,
-    RAW_PAUSE = 0x200,
-};
+using namespace headless_machine;
 
 constexpr int KIND_BOSS_CONTROL = 22;
 constexpr int KIND_BOSS_CONTROL_2 = 57;
@@ -59,36 +48,14 @@ constexpr int CAUTION_STEP = 24;  // how far ahead it looks before drifting up o
 
 bool is_control(int kind) { return kind == KIND_BOSS_CONTROL || kind == KIND_BOSS_CONTROL_2; }
 
-// Pad 1 on device slot 0, pad 2 on slot 1; a virtual clock; no pixels.
+// The shared machine, silent, its clock at the seed.
 void set_up_machine(int seed)
 {
-    headless_reset();
-    reset_settings();
-    const ButtonMap map = {{RAW_SHOT, RAW_SPECIAL, RAW_BOMB, RAW_FLIP, RAW_SLOW, RAW_PAUSE}};
-    settings.p1_buttons = map;
-    settings.p2_buttons = map;
-    settings.device_types[0] = 1;
-    settings.device_types[1] = 2;
-    settings.p1_device_slot = 0;
-    settings.p2_device_slot = 1;
-    settings.frame_control = FRAME_NONWAIT;
-    settings.window_mode = SCREEN_WINDOW;
-    settings.frame_rate = FRAME_RATE_60;
-    settings.auto_bomb = SWITCH_OFF;
+    headless_machine::set_up_machine();
     settings.play_sound = SWITCH_OFF;
-    joypad_count = 2;
-    headless_set_joypad_count(2);
-    headless_set_no_raster(true);
     // The stage header seeds the game's chance from the clock.
     headless_set_clock(seed);
     headless_set_clock_step(0);
-    reset_actors();
-    reset_object_pools();
-    reset_bullets();
-    player_slots[0] = player_slots[1] = 0;
-    replay_playing = 0;
-    stage = 1;
-    phase = 1;
 }
 
 // The first large enemy in the field that weapons can hit; 0 = none.
