@@ -135,6 +135,43 @@ void print_game(const GameResult& r, bool detail)
     std::printf(missing ? " (%d)\n" : " none\n", missing);
 }
 
+// Unshielded games of one pilot, `games` per difficulty: the phase each
+// reached and, for the newcomer, the lives lost per phase.
+void print_reach(Pilot pilot, int games, int players, int seed)
+{
+    const bool newcomer = pilot == PILOT_NEWCOMER;
+    if (newcomer)
+        std::printf(
+            "== newcomer pilot, unshielded, %d games per difficulty: phase reached (frames played), lives lost "
+            "per phase in all games\n",
+            games);
+    else std::printf("== random pads, unshielded, %d games per difficulty: phase reached (frames played)\n", games);
+    for (int d = 0; d < 4; d++) {
+        int reached[6] = {};
+        int lost[6] = {};
+        std::printf("  %-9s", DIFFICULTY_NAMES[d]);
+        for (int g = 0; g < games; g++) {
+            GameOptions o;
+            o.players = players;
+            o.difficulty = d;
+            o.pilot = pilot;
+            o.shielded = false;
+            o.seed = seed * 1000 + g + 1;
+            const GameResult r = play_stage(o);
+            reached[r.highest_phase] += 1;
+            for (int p = 1; p <= 5; p++) lost[p] += r.lives_lost[p];
+            std::printf(" %d(%d)", r.highest_phase, r.frames);
+        }
+        std::printf("\n           ");
+        for (int p = 1; p <= 5; p++) std::printf(" phase %d: %d", p, reached[p]);
+        if (newcomer) {
+            std::printf("\n            lives lost:");
+            for (int p = 1; p <= 5; p++) std::printf(" %d", lost[p]);
+        }
+        std::printf("\n");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -217,55 +254,7 @@ int main(int argc, char** argv)
         if (!seen[k]) std::printf(" %d", k), missing++;
     std::printf(missing ? " (%d)\n" : " none\n", missing);
 
-    if (newcomer_games && games > 0) {
-        std::printf(
-            "== newcomer pilot, unshielded, %d games per difficulty: phase reached (frames played), lives lost "
-            "per phase in all games\n",
-            games);
-        for (int d = 0; d < 4; d++) {
-            int reached[6] = {};
-            int lost[6] = {};
-            std::printf("  %-9s", DIFFICULTY_NAMES[d]);
-            for (int g = 0; g < games; g++) {
-                GameOptions o;
-                o.players = players;
-                o.difficulty = d;
-                o.pilot = PILOT_NEWCOMER;
-                o.shielded = false;
-                o.seed = seed * 1000 + g + 1;
-                const GameResult r = play_stage(o);
-                reached[r.highest_phase] += 1;
-                for (int p = 1; p <= 5; p++) lost[p] += r.lives_lost[p];
-                std::printf(" %d(%d)", r.highest_phase, r.frames);
-            }
-            std::printf("\n           ");
-            for (int p = 1; p <= 5; p++) std::printf(" phase %d: %d", p, reached[p]);
-            std::printf("\n            lives lost:");
-            for (int p = 1; p <= 5; p++) std::printf(" %d", lost[p]);
-            std::printf("\n");
-        }
-    }
-
-    if (random_games && games > 0) {
-        std::printf("== random pads, unshielded, %d games per difficulty: phase reached (frames played)\n", games);
-        for (int d = 0; d < 4; d++) {
-            int reached[6] = {};
-            std::printf("  %-9s", DIFFICULTY_NAMES[d]);
-            for (int g = 0; g < games; g++) {
-                GameOptions o;
-                o.players = players;
-                o.difficulty = d;
-                o.pilot = PILOT_RANDOM;
-                o.shielded = false;
-                o.seed = seed * 1000 + g + 1;
-                const GameResult r = play_stage(o);
-                reached[r.highest_phase] += 1;
-                std::printf(" %d(%d)", r.highest_phase, r.frames);
-            }
-            std::printf("\n           ");
-            for (int p = 1; p <= 5; p++) std::printf(" phase %d: %d", p, reached[p]);
-            std::printf("\n");
-        }
-    }
+    if (newcomer_games && games > 0) print_reach(PILOT_NEWCOMER, games, players, seed);
+    if (random_games && games > 0) print_reach(PILOT_RANDOM, games, players, seed);
     return 0;
 }
