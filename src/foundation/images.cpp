@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/file_io.h"
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
 #include "foundation/startup.h"
@@ -29,16 +30,12 @@ int record_counter;
 std::vector<unsigned char> read_archive(const char* path)
 {
     std::vector<unsigned char> bytes;
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return bytes;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        long size = std::ftell(f);
-        if (size >= long(sizeof PNG_SIGNATURE_HEAD) && size <= MAX_ARCHIVE_BYTES && std::fseek(f, 0, SEEK_SET) == 0) {
-            bytes.resize(size_t(size));
-            if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) bytes.clear();
-        }
+    const int size = file_size(path);
+    if (size >= int(sizeof PNG_SIGNATURE_HEAD) && size <= MAX_ARCHIVE_BYTES) {
+        bytes.resize(size_t(size));
+        bool longer = false;
+        if (read_whole_file(path, bytes.data(), size, &longer) != size || longer) bytes.clear();
     }
-    std::fclose(f);
     if (!bytes.empty()) std::memcpy(bytes.data(), PNG_SIGNATURE_HEAD, sizeof PNG_SIGNATURE_HEAD);
     return bytes;
 }

@@ -122,8 +122,7 @@ int save_replay()
     char path[REPLAY_FILE_NAME_SIZE];
     for (int n = 1; n <= REPLAY_MAX_FILES; ++n) {
         if (!replay_file_name(n, path, sizeof path)) return -1;
-        struct stat st;
-        if (::lstat(path, &st) == 0) continue;
+        if (path_taken(path)) continue;
         return write_whole_file(path, data, size) == size ? size : -1;
     }
     return -1;

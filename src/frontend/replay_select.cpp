@@ -70,8 +70,8 @@ void draw_list(const ReplayPage& page, int cursor, bool no_data)
     draw_text(480, 448, ">NEXT PAGE");
 }
 
-// Of this version, and no header int a recording could not have written.
-bool loaded_file_listed() { return replay_is_listed() && replay_header_in_range(FIRST_STAGE); }
+// Of this version, and one that playback starts: what is listed plays.
+bool loaded_file_listed() { return replay_is_listed() && replay_playable(FIRST_STAGE); }
 
 // The chosen file is read again: it may have changed since the scan, and
 // only a playable one starts a playback.
@@ -91,9 +91,9 @@ bool scan_replay_page(ReplayPage& page)
     char path[REPLAY_FILE_NAME_SIZE];
     for (int n = page.page_start; n <= REPLAY_MAX_FILES && page.entries < REPLAY_PAGE_ENTRIES; ++n) {
         if (!replay_file_name(n, path, sizeof path)) continue;
-        if (file_size(path) < 0) continue;  // no such file
-        // Too large, unreadable, too short for its version, of another version
-        // or with a header int out of range.
+        if (!path_taken(path)) continue;  // no such file
+        // Too large, unreadable, no regular file, too short for the headers,
+        // of another version, a wrong magic or a header int out of range.
         if (load_replay_file(path) < 0 || !loaded_file_listed()) {
             page.error_files += 1;
             continue;

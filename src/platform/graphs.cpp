@@ -181,7 +181,7 @@ int LoadGraphFile(const char* path)
 {
     log_call("LoadGraphFile(\"%s\")", path ? path : "");
     if (!path) return -1;
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = platform::open_file_for_reading(path);
     if (!f) return -1;
     struct stat st;
     std::vector<uint8_t> bytes;

@@ -109,6 +109,10 @@ int combine_pad_input(int source, int pad_count, int (*pad_bits)(int pad), int (
 // ---- Chance ----
 void reset_random();  // back to the unseeded generator, draw count 0
 
+// ---- Files ----
+// OpenFileForReading as a stdio stream, or nullptr.
+std::FILE* open_file_for_reading(const char* path);
+
 }  // namespace platform
 
 namespace platform {

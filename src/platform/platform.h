@@ -45,9 +45,15 @@ enum : int {
 // MB_YESNOCANCEL. Closing the box counts as IDCANCEL (IDOK for MB_OK).
 int MessageBoxA(int owner, const char* text, const char* caption, int flags);
 
-// Starts the running executable again (by its own path, never a name looked up),
-// in the current folder, without waiting. Called after ShutDownLibrary.
+// Starts the running executable again (by its own path, never a name looked up)
+// in place of this one: the same process, folder, arguments and terminal.
+// Called after ShutDownLibrary; returns (-1) only when that failed.
 int RelaunchProgram();
+
+// Opens a file to read only when it is a regular file (a FIFO, device,
+// folder, socket or link loop counts as missing), without ever blocking on
+// it. A close-on-exec descriptor in blocking mode, or -1.
+int OpenFileForReading(const char* path);
 
 // ---- Frame, clock, messages ------------------------------------------------
 int FlipScreen();                   // presents the back buffer

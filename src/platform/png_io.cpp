@@ -11,6 +11,7 @@
 
 #include "platform/headless.h"
 #include "platform/image_decode.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace {
@@ -67,7 +68,7 @@ std::vector<uint32_t> headless_read_png(const char* path, int* w, int* h)
     if (w) *w = 0;
     if (h) *h = 0;
     if (!path) return {};
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = platform::open_file_for_reading(path);
     if (!f) return {};
     struct stat st;
     std::vector<uint8_t> bytes;

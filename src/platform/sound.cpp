@@ -195,7 +195,7 @@ int LoadSoundFile(const char* path)
     platform::log_op("LoadSoundFile", path);
     if (!path || !platform::g_audio_available) return -1;
     unsigned char head[12] = {};
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = platform::open_file_for_reading(path);
     if (!f) return -1;
     size_t got = std::fread(head, 1, sizeof head, f);
     std::fclose(f);

@@ -97,7 +97,7 @@ bool decode_wav(const unsigned char* data, size_t size, std::vector<int16_t>* ou
 
 bool read_file_bounded(const char* path, long max_bytes, std::vector<unsigned char>* out)
 {
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = platform::open_file_for_reading(path);
     if (!f) return false;
     out->clear();
     unsigned char buf[65536];
@@ -124,7 +124,7 @@ bool load_wav_file(const char* path, std::vector<int16_t>* out)
 
 bool open_ogg_file(const char* path, OggVorbis_File* vf, int* rate)
 {
-    FILE* f = std::fopen(path, "rb");
+    FILE* f = platform::open_file_for_reading(path);
     if (!f) return false;
     ov_callbacks cb = {ogg_read, ogg_seek, ogg_close, ogg_tell};
     if (ov_open_callbacks(f, vf, nullptr, 0, cb) != 0) {

@@ -100,6 +100,14 @@ bool replay_header_in_range(int stage_no)
     return true;
 }
 
+bool replay_playable(int stage_no)
+{
+    // Every recording writes both headers before its first frame; a stream
+    // that ends inside them would fill the players' fields from its end.
+    if (replay_length < REPLAY_GAME_HEADER_INTS + REPLAY_STAGE_HEADER_INTS) return false;
+    return replay_buffer[RGH_MAGIC] == REPLAY_MAGIC && replay_header_in_range(stage_no);
+}
+
 bool sync_game_header()
 {
     begin_replay_stream();
@@ -126,10 +134,7 @@ bool sync_game_header()
         slot[p] = get_replay_int();
         style[p] = get_replay_int();
     }
-    // Every recording writes both headers before its first frame; a stream
-    // that ends inside them would fill the players' fields from its end.
-    if (replay_length < REPLAY_GAME_HEADER_INTS + REPLAY_STAGE_HEADER_INTS) return false;
-    if (!replay_header_in_range(stage)) return false;
+    if (!replay_playable(stage)) return false;
     for (int p = 0; p < 2; p++) {
         if (slot[p] == 0) continue;
         if (spawn_replay_player(p, character_of_style(style[p]), slot[p]) < 0) return false;

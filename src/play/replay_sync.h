@@ -9,6 +9,11 @@
 // not judged; the magic and the version are not looked at.
 bool replay_header_in_range(int stage_no);
 
+// After a load: whether its playback starts, by the very checks that
+// sync_game_header makes (the magic, both headers whole, every header int in
+// range). The replay list lists exactly the files of its version that pass.
+bool replay_playable(int stage_no);
+
 // Starts the stream at int 0. Recording writes the 33-int header; playback
 // reads it and re-creates the players at their recorded slots. false when
 // a playback's header is refused: a wrong magic, a stream too short for

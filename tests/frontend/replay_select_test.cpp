@@ -156,7 +156,7 @@ TEST_F(ReplaySelect, OnlyPlayableFilesAreListed)
     write_good(1);
     write_ints(2, Ints(8, 0));                                  // too short to hold its version
     write_ints(3, recorded_game(entry_of(3), 10));              // another version
-    write_ints(4, recorded_game(entry_of(4), 11, 0x12345678));  // bad magic: the playback refuses it
+    write_ints(4, recorded_game(entry_of(4), 11, 0x12345678));  // bad magic: the playback refuses it too
     Ints no_result = recorded_game(entry_of(5));
     no_result.resize(no_result.size() - 1 - SCORE_ENTRY_INTS - REPLAY_TRAILING_PAD_INTS);
     write_ints(5, no_result);                    // quit before the result
@@ -170,7 +170,7 @@ TEST_F(ReplaySelect, OnlyPlayableFilesAreListed)
     Ints version_only(9, 0);
     version_only[RGH_VERSION] = REPLAY_VERSION;
     version_only[RGH_STARTING_LIVES] = 1;
-    write_ints(8, version_only);              // just long enough
+    write_ints(8, version_only);              // its version, but cut inside the headers
     write_ints(9, Ints(REPLAY_CAPACITY, 0));  // exactly the buffer: fits, version 0
     fs::create_directories(replay_path(10));  // a folder by the name
     write_ints(11, {});                       // empty
@@ -184,17 +184,17 @@ TEST_F(ReplaySelect, OnlyPlayableFilesAreListed)
     ReplayPage page{};
     page.page_start = 1;
     ASSERT_TRUE(scan_replay_page(page));
-    ASSERT_EQ(page.entries, 5);
-    const int numbers[] = {1, 4, 5, 7, 8};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(page.entry[i].number, numbers[i]) << i;
-    EXPECT_EQ(page.error_files, 7);  // 2, 3, 6, 9, 11, 12, 13
-    EXPECT_EQ(page.last_listed, 8);
+    ASSERT_EQ(page.entries, 3);
+    const int numbers[] = {1, 5, 7};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(page.entry[i].number, numbers[i]) << i;
+    EXPECT_EQ(page.error_files, 10);  // 2, 3, 4, 6, 8, 9, 10, 11, 12, 13
+    EXPECT_EQ(page.last_listed, 7);
     const ScoreEntry first = entry_of(1);
     EXPECT_EQ(std::memcmp(&page.entry[0].summary, &first, sizeof first), 0);
     const ScoreEntry zeros{};
-    EXPECT_EQ(std::memcmp(&page.entry[2].summary, &zeros, sizeof zeros), 0);
+    EXPECT_EQ(std::memcmp(&page.entry[1].summary, &zeros, sizeof zeros), 0);
     // The first result record counts, not a later one.
-    EXPECT_EQ(page.entry[3].summary.score, 700);
+    EXPECT_EQ(page.entry[2].summary.score, 700);
 }
 
 TEST_F(ReplaySelect, PagesOfTwentyFour)

@@ -1,18 +1,22 @@
 // Message boxes and the relaunch of the running program.
-#include <spawn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/sdl/message_dialog.h"
 #include "platform/sdl/sdl_backend.h"
 
-extern char** environ;
-
 namespace {
+
+constexpr const char* SELF = "/proc/self/exe";
+// Far beyond what anyone starts the game with; the game takes no arguments.
+constexpr size_t MAX_ARGUMENT_BYTES = 1 << 16;
 
 // A dummy or off-screen video driver means there is nobody to ask.
 bool no_display()
@@ -70,12 +74,31 @@ int MessageBoxA(int owner, const char* text, const char* caption, int flags)
 int RelaunchProgram()
 {
     platform::log_op("RelaunchProgram");
-    // Our own executable by its path, never a name looked up on PATH.
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0 || n >= static_cast<ssize_t>(sizeof path - 1)) return -1;
-    path[n] = '\0';
-    char* argv[] = {path, nullptr};
-    pid_t pid = 0;
-    return posix_spawn(&pid, path, nullptr, nullptr, argv, environ) == 0 ? 0 : -1;
+    // The arguments the program was started with, as the system keeps them.
+    std::vector<char> args;
+    const int fd = ::open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            args.insert(args.end(), buf, buf + n);
+            if (args.size() > MAX_ARGUMENT_BYTES) {
+                args.clear();  // the program's own name will do
+                break;
+            }
+        }
+        ::close(fd);
+    }
+    args.push_back('\0');
+    std::vector<char*> argv;
+    for (size_t i = 0; i + 1 < args.size(); i += std::strlen(&args[i]) + 1) argv.push_back(&args[i]);
+    if (argv.empty()) argv.push_back(const_cast<char*>(SELF));
+    argv.push_back(nullptr);
+    // Our own executable by its path, never a name looked up on PATH; in
+    // place, so whoever started the game (a shell, ./play) still waits for it.
+    std::fflush(nullptr);
+    ::execv(SELF, argv.data());
+    return -1;  // still the old program, which ends as it would have
 }
