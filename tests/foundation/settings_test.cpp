@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdint>
 #include <cstring>
@@ -318,6 +323,84 @@ TEST_F(WholeFile, BoundedReads)
     EXPECT_EQ(read_whole_file("none", buf, 8), -1);
     EXPECT_EQ(file_size("f.dat"), 6);
     EXPECT_EQ(file_size("none"), -1);
+}
+
+// What write_whole_file leaves when it is killed between its open and its
+// rename, and names that only look like it.
+TEST_F(WholeFile, LeftoverTemporaryFilesOfTheGamesOwnFilesAreRemoved)
+{
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"a.dat.tmp4242_0", true},
+        {"a.dat.tmp1_99", true},
+        {"b.dat.tmp2147483647_12", true},
+        {"a.dat", false},              // the file itself
+        {"c.dat.tmp4242_0", false},    // another program's file
+        {"a.dat.tmp", false},          // no process number
+        {"a.dat.tmp4242", false},      // no attempt
+        {"a.dat.tmp4242_", false},     // nor here
+        {"a.dat.tmp0_0", false},       // no process has number 0
+        {"a.dat.tmp04242_0", false},   // written with a leading zero
+        {"a.dat.tmp4242_100", false},  // past the attempts made
+        {"a.dat.tmp4242_0x", false},   // something after
+        {"a.dat.tmp-1_0", false},      // a sign
+        {"a.dat.tmp4242_0.tmp", false},
+        {".tmp4242_0", false},  // no target name
+    };
+    for (const Case& c : cases) write_file(c.name, Bytes{1});
+    fs::create_directory("a.dat.tmp77_0");                 // a folder by such a name
+    fs::create_symlink("a.dat", "b.dat.tmp78_0");          // a link: neither it nor its target goes
+    fs::create_symlink("b.dat.tmp79_0", "b.dat.tmp79_0");  // a link loop
+    auto ours = [](const char* name) { return std::strcmp(name, "a.dat") == 0 || std::strcmp(name, "b.dat") == 0; };
+    EXPECT_EQ(remove_temp_files(".", ours), 3);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory("a.dat.tmp77_0"));
+    EXPECT_TRUE(fs::is_symlink("b.dat.tmp78_0"));
+    EXPECT_TRUE(fs::is_symlink("b.dat.tmp79_0"));
+    EXPECT_EQ(read_file("a.dat"), Bytes{1});
+    EXPECT_EQ(remove_temp_files("no such folder", ours), 0);
+}
+
+// The lock is the folder's own: a second holder is refused, and a holder
+// that dies, however it dies, holds nothing.
+TEST_F(WholeFile, OneHolderOfTheFolderLock)
+{
+    ASSERT_EQ(lock_game_folder("."), 1);
+    EXPECT_EQ(lock_game_folder("."), 1);  // taking it again replaces our own
+    // Another open of the folder is another holder, as another process is.
+    const int other = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    unlock_game_folder();
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(lock_game_folder("."), 0);
+    ::close(other);
+
+    // A copy killed while it holds the lock.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const char taken = lock_game_folder(".") == 1 ? 'y' : 'n';
+        if (::write(ready[1], &taken, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    char taken = 0;
+    EXPECT_EQ(::read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    EXPECT_EQ(lock_game_folder("."), 0);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(lock_game_folder("."), 1);
+    unlock_game_folder();
+    EXPECT_EQ(lock_game_folder("no such folder"), -1);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +219,63 @@ TEST_F(EntryPoint, QuitGameShutsDownAndLeavesBothFiles)
     EXPECT_EQ(fs::file_size("vkconfig.cfg"), 192u);
     EXPECT_EQ(fs::file_size("vkhiscore.dat"), 37888u);
     EXPECT_EQ(script.visits_seen(), 1);
+}
+
+// A second copy in a folder in use ends at once: one failure box, no kit,
+// and every file as the first copy left it.
+TEST_F(EntryPoint, SecondCopyInAFolderInUseEndsWithoutWriting)
+{
+    TempGameDir dir("vk_entry_second");
+    const std::string config(192, '\x05'), leftover = "half a save";
+    {
+        std::ofstream("vkconfig.cfg", std::ios::binary) << config;
+        std::ofstream("vkconfig.cfg.tmp4242_0", std::ios::binary) << leftover;
+    }
+    // The first copy's lock, as another process holds it.
+    const int first = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+    headless_call_log_enable(true);
+    EXPECT_EQ(game_main(), -1);
+    EXPECT_EQ(count_prefix(headless_call_log(), "StartUpLibrary("), 0);
+    ASSERT_EQ(headless_message_boxes().size(), 1u);
+    EXPECT_EQ(headless_message_boxes()[0].text, "このふぉるだのげーむはもうきどーしてまスよぉ");
+    EXPECT_EQ(headless_message_boxes()[0].caption, "ズぎゅｰン");
+    EXPECT_EQ(headless_message_boxes()[0].flags, MB_OK);
+    // Nothing written, and the first copy's save in progress left alone.
+    EXPECT_EQ(TempGameDir::read("vkconfig.cfg"), config);
+    EXPECT_EQ(TempGameDir::read("vkconfig.cfg.tmp4242_0"), leftover);
+    EXPECT_FALSE(fs::exists("vkhiscore.dat"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+    ::close(first);
+}
+
+// Start-up in a folder of its own removes what killed saves left, its own
+// names only, and the game holds the folder only while it runs.
+TEST_F(EntryPoint, LeftoverTemporaryFilesGoOnceTheFolderIsOurs)
+{
+    TempGameDir dir("vk_entry_leftovers");
+    dir.write_archives();
+    fs::create_directories("replay");
+    const char* ours[] = {"vkconfig.cfg.tmp4242_0", "vkhiscore.dat.tmp17_3", "replay/vkrpy001.rpy.tmp4242_1",
+                          "replay/vkrpy999.rpy.tmp5_0"};
+    const char* others[] = {"notes.txt.tmp4242_0",         "vkconfig.cfg.tmpx_0",       "replay/vkrpy000.rpy.tmp5_0",
+                            "replay/vkrpy1000.rpy.tmp5_0", "replay/vkrpy01.rpy.tmp5_0", "vkrpy001.rpy.tmp5_0",
+                            "replay/vkconfig.cfg.tmp5_0"};
+    for (const char* name : ours) std::ofstream(name) << "x";
+    for (const char* name : others) std::ofstream(name) << "x";
+    headless_set_message_box_answer(IDNO);
+    headless_set_no_raster(true);
+    MenuScript script;
+    script.visits = {pressing({RAW_SPECIAL, RAW_SHOT})};
+    script.install();
+    EXPECT_EQ(game_main(), 0);
+    for (const char* name : ours) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const char* name : others) EXPECT_TRUE(fs::exists(name)) << name;
+    // Not held any more: another copy may start here now.
+    const int next = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXPECT_EQ(::flock(next, LOCK_EX | LOCK_NB), 0);
+    ::close(next);
 }
 
 TEST_F(EntryPoint, ModeLoopDispatch)
