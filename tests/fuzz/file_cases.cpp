@@ -192,6 +192,27 @@ CaseEnd run_replay_case(const Ints& base, const std::vector<IntSet>& sets)
     return end;
 }
 
+ListEnd run_replay_list_case(int choose)
+{
+    ListEnd end;
+    fresh_machine();
+    ReplayPage page{};
+    page.page_start = 1;
+    scan_replay_page(page);
+    end.entries = page.entries;
+    end.error_files = page.error_files;
+    std::vector<int> presses(size_t(choose), DOWN);
+    presses.push_back(SHOT);
+    keys.next(presses);
+    if (run_replay_select() || replay_playing == 0) return end;
+    end.chosen.accepted = true;
+    keys.next({}, DEVICE_READS_PER_SCREEN + 4 * replay_length);
+    const int before = headless_flip_count();
+    end.chosen.screens_left = run_game() == 0;
+    end.chosen.play_flips = headless_flip_count() - before;
+    return end;
+}
+
 CaseEnd run_settings_case(const Ints& base, const std::vector<IntSet>& sets)
 {
     CaseEnd end;

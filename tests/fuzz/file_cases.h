@@ -38,5 +38,15 @@ CaseEnd run_settings_case(const Ints& base, const std::vector<IntSet>& sets);
 // filters go round, and the records open.
 CaseEnd run_high_score_case(const Ints& base, const std::vector<IntSet>& sets);
 
+// The replay list over the replay folder as it stands: what its first page
+// lists and counts as error files; then it chooses the listed entry choose
+// (from 0) and, when that loads, plays it back.
+struct ListEnd {
+    int entries = 0;
+    int error_files = 0;
+    CaseEnd chosen;
+};
+ListEnd run_replay_list_case(int choose);
+
 // Leaves the headless machine as a test found it.
 void end_file_cases();
