@@ -28,8 +28,9 @@ bool is_data_file(const char* name)
 bool is_replay_file(const char* name)
 {
     if (std::strncmp(name, "vkrpy", 5) != 0) return false;
+    const long n = std::strtol(name + 5, nullptr, 10);
     char path[REPLAY_FILE_NAME_SIZE];
-    return replay_file_name(std::atoi(name + 5), path, sizeof path) &&
+    return n >= 1 && n <= REPLAY_MAX_FILES && replay_file_name(int(n), path, sizeof path) &&
            std::strcmp(path + sizeof REPLAY_FOLDER, name) == 0;
 }
 

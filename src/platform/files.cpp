@@ -14,10 +14,10 @@ int OpenFileForReading(const char* path)
 {
     if (path == nullptr) return -1;
     struct stat st;
-    // A device is never opened at all: opening one can act on it.
+    // A device is never opened at all: opening one can act on it. A link
+    // loop fails here (ELOOP) as a missing file does.
     if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    // Without blocking, in case a FIFO took the file's place since the stat;
-    // a link loop fails here with ELOOP like any missing file.
+    // Without blocking, in case a FIFO took the file's place since the stat.
     int fd;
     do {
         fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
