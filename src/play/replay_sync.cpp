@@ -102,9 +102,11 @@ bool replay_header_in_range(int stage_no)
 
 bool replay_playable(int stage_no)
 {
-    // Every recording writes both headers before its first frame; a stream
-    // that ends inside them would fill the players' fields from its end.
-    if (replay_length < REPLAY_GAME_HEADER_INTS + REPLAY_STAGE_HEADER_INTS) return false;
+    // Every recording writes both headers and then its first frame's word
+    // (or the quit tag in its place). A stream that ends inside the headers
+    // would fill the players' fields from its end; one that ends with them
+    // would be a playback of no frame at all.
+    if (replay_length <= REPLAY_FIRST_FRAME_POS) return false;
     return replay_buffer[RGH_MAGIC] == REPLAY_MAGIC && replay_header_in_range(stage_no);
 }
 

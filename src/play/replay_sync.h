@@ -10,14 +10,14 @@
 bool replay_header_in_range(int stage_no);
 
 // After a load: whether its playback starts, by the very checks that
-// sync_game_header makes (the magic, both headers whole, every header int in
-// range). The replay list lists exactly the files of its version that pass.
+// sync_game_header makes (the magic, both headers and the first frame's
+// word present, every header int in range). The replay list lists exactly
+// the files of its version that pass.
 bool replay_playable(int stage_no);
 
 // Starts the stream at int 0. Recording writes the 33-int header; playback
 // reads it and re-creates the players at their recorded slots. false when
-// a playback's header is refused: a wrong magic, a stream too short for
-// both headers, or a header int out of range.
+// a playback's header is refused: when replay_playable says no.
 bool sync_game_header();
 
 // The stage header: background start values, the random seed, PhaseLevel

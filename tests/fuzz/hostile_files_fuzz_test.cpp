@@ -87,6 +87,7 @@ TEST_F(HostileFiles, ReplayListListsWhatPlaysAndCountsTheRest)
     const Ints base = replay_case_base(std::string(VK_SOURCE_DIR) + "/tests/data/replays/duet_quit.rpy", 60);
     ASSERT_FALSE(base.empty());
     const size_t headers = size_t(REPLAY_GAME_HEADER_INTS + REPLAY_STAGE_HEADER_INTS) * 4;
+    const size_t first_frame_end = size_t(REPLAY_FIRST_FRAME_POS + 1) * 4;
     auto with = [&](int pos, int32_t value) {
         Ints v = base;
         v[size_t(pos)] = value;
@@ -117,10 +118,10 @@ TEST_F(HostileFiles, ReplayListListsWhatPlaysAndCountsTheRest)
     // Cut at each header boundary, a byte either side.
     for (size_t cut : {size_t(0), size_t(1), size_t(RGH_VERSION * 4), size_t(RGH_VERSION * 4 + 4),
                        size_t(REPLAY_GAME_HEADER_INTS * 4 - 1), size_t(REPLAY_GAME_HEADER_INTS * 4),
-                       size_t(REPLAY_GAME_HEADER_INTS * 4 + 1), headers - 1, headers, headers + 4,
-                       size_t(REPLAY_FIRST_FRAME_POS + 1) * 4}) {
-        // Both headers whole: a playback that ends on its first frame.
-        cases.push_back({"cut at " + std::to_string(cut) + " bytes", base, cut, cut >= headers, 1});
+                       size_t(REPLAY_GAME_HEADER_INTS * 4 + 1), headers - 1, headers, headers + 4, first_frame_end - 1,
+                       first_frame_end}) {
+        // Listed from the first frame's word on: a playback of that frame.
+        cases.push_back({"cut at " + std::to_string(cut) + " bytes", base, cut, cut >= first_frame_end, 1});
     }
     for (const Case& c : cases) {
         fs::remove_all("replay");
