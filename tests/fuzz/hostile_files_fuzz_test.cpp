@@ -182,7 +182,8 @@ TEST_F(HostileFiles, SettingsAndHighScoresThatAreNoFilesCountAsMissing)
     }
 }
 
-// Pictures and sounds: the loaders refuse what is no regular file, at once.
+// Pictures and sounds: the loaders refuse what is no regular file, at once;
+// the folders the game looks into are not opened as folders either.
 TEST_F(HostileFiles, PicturesAndSoundsThatAreNoFilesDoNotLoad)
 {
     for (const Oddity& o : ODDITIES) {
@@ -198,7 +199,12 @@ TEST_F(HostileFiles, PicturesAndSoundsThatAreNoFilesDoNotLoad)
         EXPECT_EQ(read_whole_file("thing", buf, sizeof buf), -1) << o.what;
         EXPECT_EQ(file_size("thing"), -1) << o.what;
         EXPECT_TRUE(path_taken("thing")) << o.what;
+        // Nor as the game folder or the replay folder.
+        EXPECT_EQ(remove_temp_files("thing", [](const char*) { return true; }), 0) << o.what;
+        const bool folder = std::string(o.what) == "a folder";
+        EXPECT_EQ(lock_game_folder("thing"), folder ? 1 : -1) << o.what;
     }
+    unlock_game_folder();
     fs::remove_all("thing");
     EXPECT_FALSE(path_taken("thing"));
 }
