@@ -40,6 +40,8 @@ void paint_bomb_sheet(Canvas& sheet5);
 void paint_loading(Canvas& sheet2);
 
 // Shared pieces.
+// Whether id is one of the count frames from first.
+inline bool in_run(int id, int first, int count) { return id >= first && id < first + count; }
 // Draws a picture made for rect r onto the sheet (enemy records: y mod 1024).
 void put_sprite(Canvas& sheet, const SpriteRect& r, const Canvas& art);
 Canvas caption(int w, int h, const std::string& text, float size, Rgba top, Rgba bottom);
