@@ -29,9 +29,6 @@ struct SheetArt {
 };
 void paint_all_sheets(SheetArt& art);
 
-// Draws a picture made for rect r onto the sheet (enemy records: y mod 1024).
-void put_sprite(Canvas& sheet, const SpriteRect& r, const Canvas& art);
-
 void paint_font(Canvas& sheet0);
 void paint_icons(Canvas& sheet0);
 void paint_large(Canvas& sheet0);
@@ -43,6 +40,10 @@ void paint_bomb_sheet(Canvas& sheet5);
 void paint_loading(Canvas& sheet2);
 
 // Shared pieces.
+// Whether id is one of the count frames from first.
+inline bool in_run(int id, int first, int count) { return id >= first && id < first + count; }
+// Draws a picture made for rect r onto the sheet (enemy records: y mod 1024).
+void put_sprite(Canvas& sheet, const SpriteRect& r, const Canvas& art);
 Canvas caption(int w, int h, const std::string& text, float size, Rgba top, Rgba bottom);
 Canvas orb(int w, int h, float radius, Rgba colour, float rim = 1.5f);
 Canvas spark(int size, Rgba colour, int frame, int frames);

@@ -27,8 +27,13 @@ Look look_of(int id)
 // The first frame id of each animation, so frames of one thing share a seed.
 int anim_base(int id)
 {
-    static const int starts[] = {2057, 2062, 2065, 2071, 2079, 2084, 2089, 2096, 2105, 2109, 2114, 2118,
-                                 2125, 2130, 2143, 2150, 2155, 2160, 2164, 2170, 2178, 2185, 2189, 2196};
+    static const int starts[] = {
+        IMG_SAPPHIRE_FIGURE_FIRST, IMG_SAPPHIRE_GHOST_FIRST, IMG_EMERALD_FIGURE_FIRST, IMG_DIAMOND_FIGURE_FIRST,
+        IMG_JET_FIGURE_FIRST,      IMG_PEARL_FIGURE_FIRST,   IMG_PEARL_COUNTER_FIRST,  IMG_KABOCHA_FIRST,
+        IMG_SHARLEY_FIRST,         IMG_GUNABBIT_FIRST,       IMG_HELLSHELL_FIRST,      IMG_MISSILE_FIRST,
+        IMG_HOTROXS_FIRST,         IMG_ATODELIE_FIRST,       IMG_CHATNOIR_TOP_FIRST,   IMG_ROSSA_LEFT_FIRST,
+        IMG_ROSSA_RIGHT_FIRST,     IMG_PAMELAH_FIRST,        IMG_BEAMER_LEFT_FIRST,    IMG_BEAMER_RIGHT_FIRST,
+        IMG_BALMYA_FIRST,          IMG_LIGHT_STREAK_FIRST,   IMG_MADMAX_FIRST,         IMG_ELYSIUM_TOWER_FIRST};
     static const int lengths[] = {3, 3, 4, 4, 3, 3, 3, 8, 3, 3, 2, 4, 4, 4, 3, 4, 4, 3, 6, 6, 4, 4, 4, 4};
     for (size_t i = 0; i < sizeof starts / sizeof starts[0]; ++i)
         if (id >= starts[i] && id < starts[i] + lengths[i]) return starts[i];
@@ -50,48 +55,55 @@ Canvas enemy_picture(int id, const SpriteRect& r)
     int frame = id - base;
     Look lk = look_of(base);
     // Attack figures of the first character's styles.
-    if ((id >= 2049 && id <= 2054 && id != 2050 && id != 2052 && id != 2053) || (id >= 2057 && id <= 2059) ||
-        (id >= 2065 && id <= 2068) || (id >= 2071 && id <= 2074) || id == 2078 || (id >= 2079 && id <= 2081) ||
-        (id >= 2084 && id <= 2086)) {
-        Rgba col = id <= 2054   ? rgb(240, 50, 80)
-                   : id <= 2059 ? rgb(60, 120, 255)
-                   : id <= 2068 ? rgb(60, 220, 120)
-                   : id <= 2078 ? rgb(200, 240, 255)
-                   : id <= 2081 ? rgb(255, 150, 40)
-                                : rgb(245, 235, 250);
+    const bool ruby = id == IMG_RUBY_FIGURE || id == IMG_RUBY_CHARGING || id == IMG_RUBY_FIRING;
+    const bool sapphire = in_run(id, IMG_SAPPHIRE_FIGURE_FIRST, 3);
+    const bool emerald = in_run(id, IMG_EMERALD_FIGURE_FIRST, 4);
+    const bool diamond = in_run(id, IMG_DIAMOND_FIGURE_FIRST, 4) || id == IMG_DIAMOND_FINISH;
+    const bool jet = in_run(id, IMG_JET_FIGURE_FIRST, 3);
+    const bool pearl = in_run(id, IMG_PEARL_FIGURE_FIRST, 3);
+    if (ruby || sapphire || emerald || diamond || jet || pearl) {
+        Rgba col = ruby       ? rgb(240, 50, 80)
+                   : sapphire ? rgb(60, 120, 255)
+                   : emerald  ? rgb(60, 220, 120)
+                   : diamond  ? rgb(200, 240, 255)
+                   : jet      ? rgb(255, 150, 40)
+                              : rgb(245, 235, 250);
         return figure(w, h, mix(col, pal::INK, 0.35f), col, frame, true);
     }
-    if (id >= 2062 && id <= 2064) {
+    if (in_run(id, IMG_SAPPHIRE_GHOST_FIRST, 3)) {
         Canvas c = figure(w, h, rgb(60, 120, 255), pal::CYAN, frame, false);
         for (size_t i = 3; i < c.px.size(); i += 4) c.px[i - 3] *= 0.5f, c.px[i - 2] *= 0.7f, c.px[i] *= 1.0f;
         return c;
     }
-    if (id >= 2089 && id <= 2091) {
+    if (in_run(id, IMG_PEARL_COUNTER_FIRST, 3)) {
         Canvas c = make_canvas(w, h);
         glow(c, w / 2.0f, h / 2.0f, w / 2.0f, with_alpha(pal::ICE, 0.4f), Blend::OVER);
         composite(c, figure(96, 96, rgb(200, 190, 220), pal::WHITE, frame, true), (w - 96) / 2, (h - 96) / 2);
         return c;
     }
-    if (id == 2052 || id == 2053) return shot_cell(w, h, pal::CRIMSON, id - 2052);
-    if (id == 2055 || id == 2056) return charge_glow(w, h, id - 2055);
-    if (id >= 2096 && id <= 2103) return pumpkin_body(w, h, id - 2096);
-    if (id == 2104) return pumpkin_lid(w, h);
-    if (id >= 2118 && id <= 2121) return missile(w, h, id - 2118);
-    if (id == 2136) return blade_wheel(w, h);
-    if (id >= 2150 && id <= 2153) return mirrored(rossa_body(w, h, id - 2150));
-    if (id >= 2155 && id <= 2158) return rossa_body(w, h, id - 2155);
-    if (id == 2154 || id == 2159) return rossa_gun(w, h, id == 2159);
-    if (id >= 2164 && id <= 2169) return beamer(w, h, (id - 2164) % 3, id >= 2167);
-    if (id >= 2170 && id <= 2175) return mirrored(beamer(w, h, (id - 2170) % 3, id >= 2173));
-    if (id == 2182) return scarabe(w, h);
-    if (id == 2194) return elysium_hull(w, h);
-    if (id == 2195) return elysium_deck(w, h);
-    if (id >= 2196 && id <= 2199) return elysium_tower(w, h, id - 2196);
-    if (id == 2200) return elysium_lamp(w, h);
-    if (id == 2069 || id == 2070) return shot_cell(w, h, pal::LEAF, id - 2069);
-    if (id == 2060 || id == 2075 || id == 2087 || id == 2088)
-        return orb(w, h, w * 0.3f, id == 2060 ? pal::CYAN : (id == 2075 ? pal::ICE : pal::WHITE));
-    if (id == 2061) {
+    if (in_run(id, IMG_WIDE_SHOT, 2)) return shot_cell(w, h, pal::CRIMSON, id - IMG_WIDE_SHOT);
+    if (in_run(id, IMG_CHARGE_GLOW, 2)) return charge_glow(w, h, id - IMG_CHARGE_GLOW);
+    if (in_run(id, IMG_KABOCHA_FIRST, 8)) return pumpkin_body(w, h, id - IMG_KABOCHA_FIRST);
+    if (id == IMG_KABOCHA_LID) return pumpkin_lid(w, h);
+    if (in_run(id, IMG_MISSILE_FIRST, 4)) return missile(w, h, id - IMG_MISSILE_FIRST);
+    if (id == IMG_BLADE_WHEEL) return blade_wheel(w, h);
+    if (in_run(id, IMG_ROSSA_LEFT_FIRST, 4)) return mirrored(rossa_body(w, h, id - IMG_ROSSA_LEFT_FIRST));
+    if (in_run(id, IMG_ROSSA_RIGHT_FIRST, 4)) return rossa_body(w, h, id - IMG_ROSSA_RIGHT_FIRST);
+    if (id == IMG_ROSSA_GUN_LEFT || id == IMG_ROSSA_GUN_RIGHT) return rossa_gun(w, h, id == IMG_ROSSA_GUN_RIGHT);
+    if (in_run(id, IMG_BEAMER_LEFT_FIRST, 6))
+        return beamer(w, h, (id - IMG_BEAMER_LEFT_FIRST) % 3, id >= IMG_BEAMER_LEFT_FIRST + 3);
+    if (in_run(id, IMG_BEAMER_RIGHT_FIRST, 6))
+        return mirrored(beamer(w, h, (id - IMG_BEAMER_RIGHT_FIRST) % 3, id >= IMG_BEAMER_RIGHT_FIRST + 3));
+    if (id == IMG_SCARABE) return scarabe(w, h);
+    if (id == IMG_ELYSIUM_HULL) return elysium_hull(w, h);
+    if (id == IMG_ELYSIUM_DECK) return elysium_deck(w, h);
+    if (in_run(id, IMG_ELYSIUM_TOWER_FIRST, 4)) return elysium_tower(w, h, id - IMG_ELYSIUM_TOWER_FIRST);
+    if (id == IMG_ELYSIUM_LAMP) return elysium_lamp(w, h);
+    if (in_run(id, IMG_FADE_IN_SHOT, 2)) return shot_cell(w, h, pal::LEAF, id - IMG_FADE_IN_SHOT);
+    if (id == IMG_SAPPHIRE_ORB || id == IMG_LOCK_CRYSTAL || id == IMG_ORB_LEFT || id == IMG_ORB_RIGHT)
+        return orb(w, h, w * 0.3f,
+                   id == IMG_SAPPHIRE_ORB ? pal::CYAN : (id == IMG_LOCK_CRYSTAL ? pal::ICE : pal::WHITE));
+    if (id == IMG_SAPPHIRE_SHIELD) {
         Canvas c = make_canvas(w, h);
         fill(c, round_rect(2, 2, w - 4.0f, h - 4.0f, 20),
              radial(w / 2.0f, h / 2.0f, h / 1.5f,
@@ -101,7 +113,7 @@ Canvas enemy_picture(int id, const SpriteRect& r)
                    solid(with_alpha(pal::ICE, 0.5f)));
         return c;
     }
-    if (id == 2076) {
+    if (id == IMG_LOCK_SIGHT) {
         Canvas c = make_canvas(w, h);
         fill(c, ring(32, 32, 24, 2.5f), solid(pal::CRIMSON));
         for (int i = 0; i < 4; ++i) {
@@ -113,7 +125,8 @@ Canvas enemy_picture(int id, const SpriteRect& r)
         }
         return c;
     }
-    if (id == 2077 || id == 2082 || id == 2092) return flash_picture(w, id == 2082 ? pal::VIOLET : pal::GOLD);
+    if (id == IMG_SIGHT_BEAM_FLASH || id == IMG_BARRIER_FLASH || id == IMG_JUDGEMENT_FLASH)
+        return flash_picture(w, id == IMG_BARRIER_FLASH ? pal::VIOLET : pal::GOLD);
     if (id == IMG_BARRIER) {
         Canvas c = make_canvas(w, h);
         Shape arc = intersect(ring(w / 2.0f, h * 2.0f, h * 1.7f, 8),
@@ -123,12 +136,12 @@ Canvas enemy_picture(int id, const SpriteRect& r)
                       pal::INK);
         return c;
     }
-    if (id == 2095) return trail_streak(w, h);
-    if (id == 2112 || id == 2129 || id == 2108) {
+    if (id == IMG_TRAIL) return trail_streak(w, h);
+    if (id == IMG_GUNABBIT_LEVEL || id == IMG_THREE_BLADE || id == IMG_SHARLEY_SATELLITE) {
         Canvas c = make_canvas(w, h);
         float m = w / 2.0f, rr = w / 2.0f - 2;
         std::vector<float> pts;
-        int n = id == 2129 ? 3 : 4;
+        int n = id == IMG_THREE_BLADE ? 3 : 4;
         for (int i = 0; i < n * 2; ++i) {
             float a = i * PI / n, q = i % 2 ? rr * 0.35f : rr;
             pts.push_back(m + std::cos(a) * q);
@@ -137,25 +150,25 @@ Canvas enemy_picture(int id, const SpriteRect& r)
         fill_outlined(c, polygon(pts), radial(m, h / 2.0f, rr, {{0, pal::WHITE}, {1, lk.accent}}), 1.3f, pal::INK);
         return c;
     }
-    if (id == 2135) {
+    if (id == IMG_MARIENORE_STALK) {
         Canvas c = make_canvas(w, h);
         fill_outlined(c, round_rect(6, 0, w - 12.0f, static_cast<float>(h), 4),
                       linear(6, 0, w - 6.0f, 0, {{0, lk.body}, {1, mix(lk.body, pal::INK, 0.6f)}}), 1.2f, pal::INK);
         return c;
     }
-    if (id == 2149) {
+    if (id == IMG_YANKEE_ROTOR) {
         Canvas c = make_canvas(w, h);
         fill_outlined(c, capsule(4, h / 2.0f, w - 4.0f, h / 2.0f, h - 6.0f), solid(lk.accent), 1.2f, pal::INK);
         return c;
     }
-    if (id >= 2185 && id <= 2188) {
+    if (in_run(id, IMG_LIGHT_STREAK_FIRST, 4)) {
         Canvas c = make_canvas(w, h);
         fill(c, capsule(6, h / 2.0f, w - 6.0f, h / 2.0f, 3.0f + frame),
              linear(0, 0, static_cast<float>(w), 0,
                     {{0, with_alpha(pal::CYAN, 0)}, {0.7f, with_alpha(pal::ICE, 0.8f)}, {1, pal::WHITE}}));
         return c;
     }
-    if (id == 2093 || id == 2094 || id == 2050) return make_canvas(w, h);
+    if (id == 2093 || id == 2094 || id == 2050) return make_canvas(w, h);  // never drawn
     return creature(w, h, lk.body, lk.accent, static_cast<uint32_t>(base), frame);
 }
 

@@ -1,5 +1,5 @@
-// Pieces of art that several sheets draw: captions, orbs, sparks, flashes,
-// banners, the emblem, and the generic creatures and figures.
+// Pieces of art that several sheets draw: sprite placement, captions, orbs,
+// sparks, flashes, banners, the emblem, and the generic creatures and figures.
 #include <cmath>
 #include <string>
 
@@ -8,6 +8,8 @@
 namespace {
 constexpr float PI = 3.14159265358979f;
 }
+
+void put_sprite(Canvas& sheet, const SpriteRect& r, const Canvas& art) { place(sheet, art, r.x, r.y % 1024); }
 
 Canvas caption(int w, int h, const std::string& text, float size, Rgba top, Rgba bottom)
 {

@@ -14,8 +14,6 @@ const int SHEET_H[SHEET_LOADED_COUNT] = {1024, 1024, 1024, 512, 1024, 512};
 
 }  // namespace
 
-void put_sprite(Canvas& sheet, const SpriteRect& r, const Canvas& art) { place(sheet, art, r.x, r.y % 1024); }
-
 void paint_all_sheets(SheetArt& art)
 {
     for (int s = 0; s < SHEET_LOADED_COUNT; ++s) art.sheet[s] = make_canvas(SHEET_W[s], SHEET_H[s]);

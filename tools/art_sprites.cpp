@@ -114,50 +114,51 @@ Canvas auto_bomb_icon()
 Canvas icon_picture(int id, const SpriteRect& r)
 {
     int w = r.w, h = r.h;
-    if (id == 80) return panel(w, h, pal::CRIMSON, "KALIX");
-    if (id == 130) return panel(w, h, pal::VIOLET, "AMORVINE");
-    if (id == 81) return caption(w, h, "PHASE LV", 11, pal::WHITE, pal::CYAN);
-    if (id == 82) return caption(w, h, "AREA", 11, pal::WHITE, pal::GOLD);
-    if (id == 83) {
+    if (id == IMG_PANEL_KALIX) return panel(w, h, pal::CRIMSON, "KALIX");
+    if (id == IMG_PANEL_AMORVINE) return panel(w, h, pal::VIOLET, "AMORVINE");
+    if (id == IMG_PHASE_LEVEL_CAPTION) return caption(w, h, "PHASE LV", 11, pal::WHITE, pal::CYAN);
+    if (id == IMG_AREA_CAPTION) return caption(w, h, "AREA", 11, pal::WHITE, pal::GOLD);
+    if (id == IMG_STYLE_FRAME) {
         Canvas c = make_canvas(w, h);
         stroke(c, round_rect(1, 1, w - 2.0f, h - 2.0f, 4), 1.2f, solid(pal::ICE));
         return c;
     }
-    if (id == 84 || id == 85) return heart(w, h, pal::CRIMSON, id == 85);
-    if (id >= 86 && id <= 91) {
+    if (id == IMG_LIFE_ICON || id == IMG_LIFE_ICON_SPENT) return heart(w, h, pal::CRIMSON, id == IMG_LIFE_ICON_SPENT);
+    if (in_run(id, IMG_STYLE_BADGE, 6)) {
         Canvas c = make_canvas(w, h);
-        Rgba col = STYLE_COLOURS[id - 86];
+        Rgba col = STYLE_COLOURS[id - IMG_STYLE_BADGE];
         fill(c, round_rect(2, 2, w - 4.0f, h - 4.0f, 4), solid(with_alpha(mix(col, pal::INK, 0.6f), 0.9f)));
-        Canvas t = caption(w, h, STYLE_NAMES[id - 86], 9, pal::WHITE, col);
+        Canvas t = caption(w, h, STYLE_NAMES[id - IMG_STYLE_BADGE], 9, pal::WHITE, col);
         composite(c, t, 0, 0);
         return c;
     }
-    if (id == 129) {
+    if (id == IMG_AMORVINE_BADGE) {
         Canvas c = make_canvas(w, h);
         fill(c, round_rect(2, 2, w - 4.0f, h - 4.0f, 4), solid(with_alpha(mix(pal::VIOLET, pal::INK, 0.6f), 0.9f)));
         composite(c, caption(w, h, "CHROME", 9, pal::WHITE, pal::VIOLET), 0, 0);
         return c;
     }
-    if (id == 92) return gem(w, pal::CYAN);
-    if (id == 106) return gem(w, pal::GOLD);
-    if (id == 108) return gem(w, rgb(120, 160, 255));
-    if (id == 161) return gem(w, rgb(150, 60, 90));
-    if (id == 93) {
+    if (id == IMG_GEM) return gem(w, pal::CYAN);
+    if (id == IMG_CLEAR_GEM) return gem(w, pal::GOLD);
+    if (id == IMG_BULLET_GEM) return gem(w, rgb(120, 160, 255));
+    if (id == IMG_BAD_GEM) return gem(w, rgb(150, 60, 90));
+    if (id == IMG_LIFE_ITEM) {
         Canvas c = make_canvas(w, h);
         glow(c, w / 2.0f, h / 2.0f, w / 2.0f, with_alpha(pal::MAGENTA, 0.5f), Blend::OVER);
         composite(c, heart(20, 16, pal::MAGENTA, false), (w - 20) / 2, (h - 16) / 2);
         return c;
     }
-    if (id == 94) return banner(w, h, "INCOMING", pal::CYAN);
-    if (id == 95) return banner(w, h, "WARNING", pal::CRIMSON);
-    if (id == 107) return banner(w, h, "ALTERBREAK", pal::GOLD);
-    if (id >= 124 && id <= 128) return banner(w, h, "AREA " + std::to_string(id - 123), pal::VIOLET);
-    if (id == 96) {
+    if (id == IMG_INTRO_BANNER) return banner(w, h, "INCOMING", pal::CYAN);
+    if (id == IMG_ALARM_BANNER) return banner(w, h, "WARNING", pal::CRIMSON);
+    if (id == IMG_ALTERBREAK_BANNER) return banner(w, h, "ALTERBREAK", pal::GOLD);
+    if (in_run(id, IMG_AREA_BANNER_FIRST, 5))
+        return banner(w, h, "AREA " + std::to_string(id - IMG_AREA_BANNER_FIRST + 1), pal::VIOLET);
+    if (id == IMG_FPS_POINT) {
         Canvas c = make_canvas(w, h);
         fill_outlined(c, circle(4, 12, 1.8f), solid(pal::WHITE), 1.2f, pal::INK);
         return c;
     }
-    if (id == 97) {
+    if (id == IMG_GAUGE_FRAME) {
         Canvas c = make_canvas(w, h);
         // Open inside: the red bar is drawn first and shows through.
         stroke(c, round_rect(45.5f, 2.5f, 205, 12, 3), 2.6f, solid(pal::INK));
@@ -169,21 +170,24 @@ Canvas icon_picture(int id, const SpriteRect& r)
         draw_text(c, "BOSS", 4, 12, st, solid(pal::MAGENTA));
         return c;
     }
-    if (id == 98) return flash_picture(w, pal::ICE);
+    if (id == IMG_FLASH) return flash_picture(w, pal::ICE);
     if (id == IMG_SLOW_MARK) return caption(w, h, "SLOW", 11, pal::WHITE, pal::EMBER);
-    if (id == 109) return bar_piece(pal::CRIMSON);
-    if (id == 110) return bar_piece(rgb(90, 110, 170));
-    if (id == 111) return bar_piece(pal::GOLD);
-    if (id == 112) return bar_piece(pal::CYAN);
-    if (id >= 113 && id <= 122) return small_number(w, h, std::to_string(id - 113), pal::GOLD);
-    if (id == 123) return caption(w, h, "HIT", 11, pal::WHITE, pal::GOLD);
-    if (id == 131 || id == 132)
-        return caption(w, h, id == 131 ? "1P" : "2P", 11, pal::WHITE, id == 131 ? pal::CRIMSON : pal::CYAN);
-    if (id >= 133 && id <= 141) return style_icon(id - IMG_STYLE_ICON_BASE);
+    if (id == IMG_BAR_RED) return bar_piece(pal::CRIMSON);
+    if (id == IMG_BAR_GREY) return bar_piece(rgb(90, 110, 170));
+    if (id == IMG_BAR_GOLD) return bar_piece(pal::GOLD);
+    if (id == IMG_VOLUME_BAR) return bar_piece(pal::CYAN);
+    if (in_run(id, IMG_COMBO_DIGIT, 10)) return small_number(w, h, std::to_string(id - IMG_COMBO_DIGIT), pal::GOLD);
+    if (id == IMG_HIT_CAPTION) return caption(w, h, "HIT", 11, pal::WHITE, pal::GOLD);
+    if (in_run(id, IMG_PLAYER_MARKER, 2)) {
+        const bool first = id == IMG_PLAYER_MARKER;
+        return caption(w, h, first ? "1P" : "2P", 11, pal::WHITE, first ? pal::CRIMSON : pal::CYAN);
+    }
+    if (in_run(id, IMG_STYLE_ICON_BASE + 1, 9)) return style_icon(id - IMG_STYLE_ICON_BASE);
     if (id == IMG_AUTO_BOMB_ICON) return auto_bomb_icon();
-    if (id >= 142 && id <= 158) return small_number(w, h, std::to_string(id - 140), pal::CYAN);
-    if (id == 160) return caption(w, h, "FLUU BREAK", 7, pal::WHITE, pal::GOLD);
-    if (id == 162) {
+    if (in_run(id, IMG_COUNT_FIGURE_BASE + 2, 17))
+        return small_number(w, h, std::to_string(id - IMG_COUNT_FIGURE_BASE), pal::CYAN);
+    if (id == IMG_FLUU_CAPTION) return caption(w, h, "FLUU BREAK", 7, pal::WHITE, pal::GOLD);
+    if (id == IMG_STAR) {
         Canvas c = make_canvas(w, h);
         std::vector<float> pts;
         for (int i = 0; i < 10; ++i) {
@@ -291,23 +295,24 @@ Canvas large_picture(int id, const SpriteRect& r)
         if (k <= 20) return body_part(w, h, main, accent, 2, ((k - 9) % 6) / 2, k >= 15);
         return body_part(w, h, main, accent, 3, 0, false);
     };
-    if (id >= 1024 && id <= 1045) return character(1024, pal::CRIMSON, pal::GOLD);
-    if (id >= 1096 && id <= 1117) return character(1096, rgb(120, 90, 200), pal::CYAN);
-    if (id >= 1046 && id <= 1053) return spark(w, pal::EMBER, id - 1046, 8);
-    if (id >= 1064 && id <= 1071) return spark(w, pal::GOLD, id - 1064, 8);
-    if (id >= 1080 && id <= 1087) return spark(w, pal::CYAN, id - 1080, 8);
-    if (id == 1054 || id == 1055) {
+    if (in_run(id, IMG_KALIX_FIRST, 22)) return character(IMG_KALIX_FIRST, pal::CRIMSON, pal::GOLD);
+    if (in_run(id, IMG_AMORVINE_FIRST, 22)) return character(IMG_AMORVINE_FIRST, rgb(120, 90, 200), pal::CYAN);
+    if (in_run(id, IMG_SPARK, 8)) return spark(w, pal::EMBER, id - IMG_SPARK, 8);
+    if (in_run(id, IMG_GOLD_SPARK, 8)) return spark(w, pal::GOLD, id - IMG_GOLD_SPARK, 8);
+    if (in_run(id, IMG_CYAN_SPARK, 8)) return spark(w, pal::CYAN, id - IMG_CYAN_SPARK, 8);
+    if (in_run(id, IMG_PLAIN_SHOT, 2)) {
         Canvas c = make_canvas(w, h);
         // Drawn additively at half strength, so the colour has to be strong.
-        Shape core = capsule(5, h / 2.0f, w - 4.0f, h / 2.0f, id == 1054 ? 5.0f : 4.0f);
+        Shape core = capsule(5, h / 2.0f, w - 4.0f, h / 2.0f, id == IMG_PLAIN_SHOT ? 5.0f : 4.0f);
         halo(c, core, h / 2.0f - 0.5f, pal::EMBER);
         halo(c, core, 3, pal::GOLD);
         fill(c, core, linear(5, 0, w - 4.0f, 0, {{0, pal::GOLD}, {0.5f, pal::WHITE}}));
         return c;
     }
-    if (id == 1072 || id == 1094) {
+    if (id == IMG_CASING || id == IMG_SPREAD_CASING) {
         Canvas c = make_canvas(w, h);
-        fill_outlined(c, round_rect(5, 6.5f, 6, 3, 1), solid(id == 1072 ? pal::GOLD : rgb(200, 200, 220)), 1, pal::INK);
+        fill_outlined(c, round_rect(5, 6.5f, 6, 3, 1), solid(id == IMG_CASING ? pal::GOLD : rgb(200, 200, 220)), 1,
+                      pal::INK);
         return c;
     }
     if (id == IMG_THROWN_PROJECTILE) {
@@ -321,16 +326,16 @@ Canvas large_picture(int id, const SpriteRect& r)
         fill_outlined(c, polygon(pts), radial(16, 16, 14, {{0, pal::WHITE}, {1, rgb(160, 170, 200)}}), 1.5f, pal::INK);
         return c;
     }
-    if (id == 1074 || id == 1121) {
+    if (id == IMG_HALO || id == IMG_AMORVINE_ENTRY_GLOW) {
         Canvas c = make_canvas(w, h);
         float m = w / 2.0f;
-        glow(c, m, m, m, with_alpha(id == 1074 ? pal::CYAN : pal::VIOLET, 0.5f), Blend::OVER);
+        glow(c, m, m, m, with_alpha(id == IMG_HALO ? pal::CYAN : pal::VIOLET, 0.5f), Blend::OVER);
         fill(c, ring(m, m, m * 0.7f, 2.5f), solid(with_alpha(pal::ICE, 0.9f)));
         return c;
     }
-    if (id == 1075 || id == 1095) {
+    if (id == IMG_PHASE_BAR || id == IMG_PHASE_BAR_EXTENDED) {
         Canvas c = make_canvas(w, h);
-        Rgba col = id == 1075 ? pal::CYAN : pal::GOLD;
+        Rgba col = id == IMG_PHASE_BAR ? pal::CYAN : pal::GOLD;
         fill(c, round_rect(20, 5, 120, 6, 3), solid(with_alpha(pal::INK, 0.7f)));
         stroke(c, round_rect(20.5f, 5.5f, 119, 5, 3), 1, solid(col));
         for (int i = 0; i <= 4; ++i) fill(c, capsule(23.0f + i * 28.5f, 3, 23.0f + i * 28.5f, 13, 1), solid(col));
@@ -341,31 +346,31 @@ Canvas large_picture(int id, const SpriteRect& r)
         draw_text(c, "T", 6, 11, st, solid(col));
         return c;
     }
-    if (id >= 1088 && id <= 1093) {
+    if (in_run(id, IMG_PHASE_RUNNER, 6)) {
         Canvas c = make_canvas(w, h);
-        float a = (id - 1088) * PI / 3;
+        float a = (id - IMG_PHASE_RUNNER) * PI / 3;
         fill_outlined(c, polygon({8, 2, 13, 13, 3, 13}), solid(pal::GOLD), 1.2f, pal::INK);
         fill(c, circle(8 + std::cos(a) * 2, 9 + std::sin(a) * 1.5f, 1.5f), solid(pal::WHITE));
         return c;
     }
-    if (id == 1077 || id == 1078) {
+    if (id == IMG_KALIX_HURT || id == IMG_AMORVINE_HURT) {
         Canvas c = make_canvas(w, h);
-        Rgba col = id == 1077 ? pal::CRIMSON : pal::VIOLET;
+        Rgba col = id == IMG_KALIX_HURT ? pal::CRIMSON : pal::VIOLET;
         glow(c, 48, 48, 46, with_alpha(pal::WHITE, 0.35f), Blend::OVER);
         composite(c, body_part(96, 48, col, pal::GOLD, 0, 0, false), 0, 10);
         composite(c, body_part(96, 48, col, pal::GOLD, 1, 1, false), 0, 48);
         fill(c, capsule(20, 20, 76, 76, 3), solid(with_alpha(pal::WHITE, 0.8f)));
         return c;
     }
-    if (id == 1118 || id == 1119 || id == 1120) {
+    if (in_run(id, IMG_CANNON, 2) || id == IMG_CANNON_BREECH) {
         Canvas c = make_canvas(w, h);
-        if (id == 1120) {
+        if (id == IMG_CANNON_BREECH) {
             fill_outlined(c, round_rect(4, 8, 24, 16, 4), solid(rgb(110, 100, 160)), 1.5f, pal::INK);
             return c;
         }
         fill_outlined(c, capsule(6, 16, w - 8.0f, 16, 12), linear(0, 8, 0, 24, {{0, pal::ICE}, {1, rgb(80, 70, 130)}}),
                       1.5f, pal::INK);
-        if (id == 1119) glow(c, w - 8.0f, 16, 10, pal::CYAN, Blend::ADD);
+        if (id == IMG_CANNON + 1) glow(c, w - 8.0f, 16, 10, pal::CYAN, Blend::ADD);
         return c;
     }
     return make_canvas(w, h);

@@ -7,12 +7,9 @@
 #include "foundation/file_io.h"
 #include "foundation/frame.h"
 #include "foundation/game_state.h"
-#include "foundation/startup.h"
+#include "foundation/loading_screen.h"
 #include "platform/platform.h"
 #include "tables/archive_format.h"
-
-int image_handles[IMAGE_COUNT];
-int* const picture_handles = image_handles + PICTURE_IMAGE_FIRST;
 
 namespace {
 
@@ -89,12 +86,6 @@ int cut_picture(int index)
 }
 
 }  // namespace
-
-int graph_of(int id)
-{
-    if (id < 0 || id >= IMAGE_COUNT) return 0;
-    return image_handles[id];
-}
 
 int load_image_archive(int sheet)
 {

@@ -4,7 +4,7 @@
 
 #include "foundation/game_state.h"
 #include "foundation/settings.h"
-#include "foundation/startup.h"
+#include "foundation/loading_screen.h"
 #include "platform/platform.h"
 
 int se_handles[SE_COUNT + 1];

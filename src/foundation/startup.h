@@ -5,6 +5,3 @@
 // Sets up and starts the library, then loads every resource behind the
 // loading screen. 0, or -1 after the failure message.
 int start_up();
-
-// Draws and presents one loading-screen frame; each adds a bar column.
-void draw_loading_screen();

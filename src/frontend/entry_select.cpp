@@ -89,23 +89,29 @@ void choose_character(int p, const DeviceWord& w, int& half_width, bool accepts)
 void draw_style_sprites(int k, int x, int y)
 {
     switch (k) {
-    case STYLE_RUBY: DrawRotaGraph(x, y, 1.0, 0, graph_of(2049), 1, 0); break;
-    case STYLE_DIAMOND: DrawRotaGraph(x, y, 1.0, 0, graph_of(2071 + (frame_count / 10) % 4), 1, 0); break;
+    case STYLE_RUBY: DrawRotaGraph(x, y, 1.0, 0, graph_of(IMG_RUBY_FIGURE), 1, 0); break;
+    case STYLE_DIAMOND:
+        DrawRotaGraph(x, y, 1.0, 0, graph_of(IMG_DIAMOND_FIGURE_FIRST + (frame_count / 10) % 4), 1, 0);
+        break;
     case STYLE_SAPPHIRE: {
-        DrawGraph(x - 8, y - 8, graph_of(2060), 1);
-        DrawGraph(x, y, graph_of(2060), 1);
-        const int f = 2057 + anim_frame(frame_count, 12);
+        DrawGraph(x - 8, y - 8, graph_of(IMG_SAPPHIRE_ORB), 1);
+        DrawGraph(x, y, graph_of(IMG_SAPPHIRE_ORB), 1);
+        const int frame = anim_frame(frame_count, 12);
         set_blend(BLEND_ALPHA, 127);
-        DrawGraph(x - 44, y - 24, graph_of(f + 5), 1);
+        DrawGraph(x - 44, y - 24, graph_of(IMG_SAPPHIRE_GHOST_FIRST + frame), 1);
         set_blend(BLEND_ALPHA, 255);
-        DrawGraph(x - 28, y - 96, graph_of(f), 1);
+        DrawGraph(x - 28, y - 96, graph_of(IMG_SAPPHIRE_FIGURE_FIRST + frame), 1);
         break;
     }
-    case STYLE_EMERALD: DrawRotaGraph(x, y, 1.0, 0, graph_of(2065 + (frame_count / 10) % 4), 1, 0); break;
-    case STYLE_JET: DrawRotaGraph(x, y, 1.0, 0, graph_of(2079 + anim_frame(frame_count, 10)), 1, 0); break;
+    case STYLE_EMERALD:
+        DrawRotaGraph(x, y, 1.0, 0, graph_of(IMG_EMERALD_FIGURE_FIRST + (frame_count / 10) % 4), 1, 0);
+        break;
+    case STYLE_JET:
+        DrawRotaGraph(x, y, 1.0, 0, graph_of(IMG_JET_FIGURE_FIRST + anim_frame(frame_count, 10)), 1, 0);
+        break;
     case STYLE_PEARL:
-        DrawRotaGraph(x - 32, y, 1.0, 0, graph_of(2089), 1, 0);
-        DrawRotaGraph(x + 32, y, 1.0, 0, graph_of(2086), 1, 0);
+        DrawRotaGraph(x - 32, y, 1.0, 0, graph_of(IMG_PEARL_COUNTER_FIRST), 1, 0);
+        DrawRotaGraph(x + 32, y, 1.0, 0, graph_of(IMG_PEARL_FIGURE_FIRST + 2), 1, 0);
         break;
     default: break;
     }

@@ -27,8 +27,6 @@ constexpr int STREAK_MIN_SPEED = 1024;
 constexpr int STREAK_SPEED_DRAW = 1024;
 constexpr int STREAK_IMAGES = 4;
 constexpr int PARTICLE_GRACE_FRAMES = 64;
-constexpr int HOT_SPARK_IMAGE = 1046;
-constexpr int WIDE_BEAM_IMAGE = 2052;
 constexpr int RAY_STEP = 32;
 constexpr int TILE_ROWS = 6;
 // Gap from each floor row's top to the next nearer one's, back to front.
@@ -60,14 +58,14 @@ void run_explosion_event()
             const int px = 640 + polar_x(angle, d);
             const int py = polar_y(angle, d) - 32;
             if (px < 0 || px > 640 || py > 480) break;
-            spawn_jitter_spark(px, py, e, 0, HOT_SPARK_IMAGE, 48);
+            spawn_jitter_spark(px, py, e, 0, IMG_SPARK, 48);
         }
         half_speed = 1;
         screen_shake = 60;
         screen_fade += 8;
     }
     if (e > 48 && e < 60) {
-        spawn_flash(640 - 80 * (e - 48), 480, 256, 64, WIDE_BEAM_IMAGE, 200, 5, 39);
+        spawn_flash(640 - 80 * (e - 48), 480, 256, 64, IMG_WIDE_SHOT, 200, 5, 39);
         screen_fade += 12;
     }
     if (e == 80) {

@@ -6,13 +6,6 @@
 
 #include "tables/sprite_rects.h"
 
-constexpr int IMG_BACKDROP_COLUMNS = IMG_BACKDROP_FIRST + 0;       // 128 x 512
-constexpr int IMG_BACKDROP_NEAR_COLUMNS = IMG_BACKDROP_FIRST + 1;  // 128 x 256
-constexpr int IMG_BACKDROP_DISC = IMG_BACKDROP_FIRST + 2;          // 200 x 200
-constexpr int IMG_BACKDROP_HIGH_COLUMNS = IMG_BACKDROP_FIRST + 3;  // 128 x 256
-constexpr int IMG_BACKDROP_FLOOR = IMG_BACKDROP_FIRST + 4;         // 256 x 320
-constexpr int IMG_LIGHT_STREAK_FIRST = 2185;                       // 4 streaks, 128 x 64
-
 // Once per play frame, before the timeline, drawn frame or not (an undrawn
 // frame runs only the shake, scroll, intro motion and particle spawns).
 void draw_background(int stage_no);

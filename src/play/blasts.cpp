@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int IMG_SPARK = 1046;
-constexpr int IMG_CLEAR_GEM = 106;
-constexpr int IMG_BLAST_GEM = 108;
 constexpr int BARRIER_REACH_SQ = 4000;
 constexpr int BARRIER_ORBIT = 96;
 
@@ -37,7 +34,7 @@ void clear_lasers()
             if (is_off_screen(px, py)) break;
             spawn_jitter_spark(px, py, 0, 0, IMG_SPARK, 30);
             const int angle = GetRandomUpTo(1024);
-            spawn_gem(px, py, angle, 1024, IMG_BLAST_GEM);
+            spawn_gem(px, py, angle, 1024, IMG_BULLET_GEM);
         }
         free_object(s);
     }
@@ -95,12 +92,12 @@ void update_bomb_blast(int slot)
     case BLAST_AUTO_COUNTER: {
         int& gauge = a[A_BOMB_GAUGE][owner];
         gauge = std::max(gauge - 2, 0);
-        bullets_to_gems(x, y, radius_sq, kind == BLAST_BOMB ? IMG_BLAST_GEM : IMG_BAD_GEM, owner);
+        bullets_to_gems(x, y, radius_sq, kind == BLAST_BOMB ? IMG_BULLET_GEM : IMG_BAD_GEM, owner);
         break;
     }
     case BLAST_PHASE_CLEAR:
     case BLAST_ALTERBREAK:
-        bullets_to_gems(x, y, -1, kind == BLAST_PHASE_CLEAR ? IMG_CLEAR_GEM : IMG_BLAST_GEM, owner);
+        bullets_to_gems(x, y, -1, kind == BLAST_PHASE_CLEAR ? IMG_CLEAR_GEM : IMG_BULLET_GEM, owner);
         free_actor(slot);
         return;
     default: break;
@@ -165,7 +162,7 @@ void update_barrier(int slot)
         const int by = b[B_Y][s];
         if (distance_sq(x, y, bx, by) >= BARRIER_REACH_SQ) continue;
         const int gem_angle = GetRandomUpTo(1024);
-        const int gem = spawn_gem(bx, by, gem_angle, 1024, IMG_BLAST_GEM);
+        const int gem = spawn_gem(bx, by, gem_angle, 1024, IMG_BULLET_GEM);
         if (gem >= 0 && a[A_TYPE][owner] == OBJ_PLAYER) objects.f[O_POWER][gem] = owner;
         const int spark_angle = GetRandomUpTo(1024);
         spawn_jitter_spark(bx, by, spark_angle, 1024, IMG_SPARK, 32);

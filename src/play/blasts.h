@@ -13,7 +13,6 @@ enum BlastKind : int {
 constexpr int BLAST_FRAMES = 74;
 constexpr int BARRIER_LIFETIME = 1200;
 constexpr int BARRIER_DURABILITY = 255;
-constexpr int IMG_BARRIER_FLASH = 2082;
 
 // owner_slot: the player whose bomb or pick-up caused it (0 for a phase
 // clear). Actor slot, or -1 when the pool is full.

@@ -72,16 +72,6 @@ int spawn_bomb_attack(int px, int py, int facing, int owner_slot, int counter)
 
 namespace {
 
-constexpr int IMG_SPARK = 1046;
-constexpr int IMG_HIT_SPARK = 1080;
-constexpr int IMG_FLASH = 98;
-constexpr int IMG_DARK_FLASH = 2052;
-constexpr int IMG_NUMBER_SPRITE = 140;  // + bullet count, 142..156
-constexpr int IMG_RELEASE_GEM = 108;
-constexpr int IMG_LOCK_CRYSTAL = 2075;
-constexpr int IMG_JUDGEMENT_FLASH = 2092;
-constexpr int IMG_ORB_LEFT = 2087;
-constexpr int IMG_ORB_RIGHT = 2088;
 constexpr int STRIKE_MAX_ARMOUR = 100000;  // bosses' cores are spared
 constexpr int RELEASE_GAUGE_CAP = 97;
 constexpr int RELEASE_GAUGE_CAP_AFTER_BREAK = 68;
@@ -129,7 +119,7 @@ void strike_ruby(const Attack& k)
     const int x = a[A_X][k.slot];
     const int y = a[A_Y][k.slot];
     if (t == 32) play_se(SE_BOMB_ATTACK);
-    int image = 2051;
+    int image = IMG_RUBY_CHARGING;
     if (t < 64) {
         spawn_jitter_spark(x, y, 0, 0, IMG_SPARK, 32 + t / 8);
         if (t % 8 == 0) spawn_flash(x + 8 * t * (1 - 2 * f), y, 512 * f, 0, IMG_FLASH, 200, 10, 0);
@@ -141,10 +131,10 @@ void strike_ruby(const Attack& k)
                 spawn_player_shot(x + 32 - 64 * f, y, 512 * f, 4096, SHOT_WIDE, 7, k.owner);
                 play_se(SE_ALTERBREAK);
             }
-            image = 2054;
+            image = IMG_RUBY_FIRING;
         } else {
             if (t == 200) screen_shake += 5;
-            image = 2049;
+            image = IMG_RUBY_FIGURE;
         }
     }
     if (k.drawn) draw_figure(k, image, -48, -64);
@@ -176,7 +166,7 @@ void lock_on_diamond(const Attack& k)
         }
         a[A_BOMB_GAUGE][k.slot] = (target + 1) % ACTOR_SLOTS;
     }
-    const int image = t > 240 ? 2078 : (t / 10) % 4 + 2071;
+    const int image = t > 240 ? IMG_DIAMOND_FINISH : (t / 10) % 4 + IMG_DIAMOND_FIGURE_FIRST;
     if (!k.drawn) return;
     int crystal = std::min(8 * t - 256, 255);
     if (t > 200) crystal -= 8 * t - 1600;
@@ -204,12 +194,12 @@ void release_sapphire(const Attack& k)
         if (b[B_TYPE][s] != OBJ_ENEMY_BULLET) continue;
         const int bx = b[B_X][s];
         const int by = b[B_Y][s];
-        if (j > 1) spawn_fade_sprite(bx, by, IMG_NUMBER_SPRITE + j, n / 8);
+        if (j > 1) spawn_fade_sprite(bx, by, IMG_COUNT_FIGURE_BASE + j, n / 8);
         if (j < 16) j += 1;
         n += 1;
         if (paid) add_score(k.owner, int64_t{phase_level} * j);
         const int gem_angle = GetRandomUpTo(1024);
-        const int gem = spawn_gem(bx, by, gem_angle, 1024, IMG_RELEASE_GEM);
+        const int gem = spawn_gem(bx, by, gem_angle, 1024, IMG_BULLET_GEM);
         if (gem >= 0 && paid) objects.f[O_POWER][gem] = k.owner;
         spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
         for (int e = 0; e < ACTOR_SLOTS; e++) {
@@ -217,7 +207,7 @@ void release_sapphire(const Attack& k)
             a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
             a[A_CHARACTER][e] = k.owner;
             const int spark_angle = GetRandomUpTo(1024);
-            spawn_jitter_spark(a[A_X][e], a[A_Y][e], spark_angle, 1024, IMG_HIT_SPARK, 24);
+            spawn_jitter_spark(a[A_X][e], a[A_Y][e], spark_angle, 1024, IMG_CYAN_SPARK, 24);
             if (a[A_ARMOUR][e] > 0) {
                 a[A_ARMOUR][e] -= 1;
                 if (a[A_ARMOUR][e] > 0) add_hit_combo(k.owner, 1);
@@ -251,7 +241,7 @@ void time_stop_sapphire(const Attack& k)
         time_stop = 180;
     }
     if (t == 180) release_sapphire(k);
-    const int image = anim_frame(t, 12) + 2057;
+    const int frame = anim_frame(t, 12);
     if (!k.drawn) return;
     const int w = bob(t);
     const int x = a[A_X][k.slot];
@@ -259,21 +249,22 @@ void time_stop_sapphire(const Attack& k)
     set_blend(BLEND_ALPHA, k.a);
     const int near = f == 1 ? x - 72 - w : x + 72 + w;
     const int far = f == 1 ? x + 72 + w : x - 72 - w;
-    DrawModiGraph(near, y + 24 + w, far, y + 24 + w, far, y + 216 - w, near, y + 216 - w, graph_of(2061), 1);
+    DrawModiGraph(near, y + 24 + w, far, y + 24 + w, far, y + 216 - w, near, y + 216 - w, graph_of(IMG_SAPPHIRE_SHIELD),
+                  1);
     if (f == 1) {
-        DrawGraph(x - 8, y + 24, graph_of(2060), 1);
-        DrawGraph(x, y + 32, graph_of(2060), 1);
+        DrawGraph(x - 8, y + 24, graph_of(IMG_SAPPHIRE_ORB), 1);
+        DrawGraph(x, y + 32, graph_of(IMG_SAPPHIRE_ORB), 1);
         set_blend(BLEND_ALPHA, 127);
-        DrawGraph(x - 44, y + 8, graph_of(image + 5), 1);
+        DrawGraph(x - 44, y + 8, graph_of(IMG_SAPPHIRE_GHOST_FIRST + frame), 1);
         set_blend(BLEND_ALPHA, 255);
-        DrawGraph(x - 28, y - 64, graph_of(image), 1);
+        DrawGraph(x - 28, y - 64, graph_of(IMG_SAPPHIRE_FIGURE_FIRST + frame), 1);
     } else {
-        DrawMirrorGraph(x - 16, y + 24, graph_of(2060), 1);
-        DrawMirrorGraph(x - 24, y + 32, graph_of(2060), 1);
+        DrawMirrorGraph(x - 16, y + 24, graph_of(IMG_SAPPHIRE_ORB), 1);
+        DrawMirrorGraph(x - 24, y + 32, graph_of(IMG_SAPPHIRE_ORB), 1);
         set_blend(BLEND_ALPHA, k.a / 2);
-        DrawMirrorGraph(x - 32, y + 8, graph_of(image + 5), 1);
+        DrawMirrorGraph(x - 32, y + 8, graph_of(IMG_SAPPHIRE_GHOST_FIRST + frame), 1);
         set_blend(BLEND_ALPHA, k.a);
-        DrawMirrorGraph(x - 40, y - 64, graph_of(image), 1);
+        DrawMirrorGraph(x - 40, y - 64, graph_of(IMG_SAPPHIRE_FIGURE_FIRST + frame), 1);
     }
 }
 
@@ -305,7 +296,7 @@ void fountain_emerald(const Attack& k)
             play_se(SE_ALTERBREAK);
         }
     }
-    if (k.drawn) draw_figure(k, (t / 10) % 4 + 2065, -48, -64);
+    if (k.drawn) draw_figure(k, (t / 10) % 4 + IMG_EMERALD_FIGURE_FIRST, -48, -64);
 }
 
 void strikes_jet(const Attack& k)
@@ -321,18 +312,18 @@ void strikes_jet(const Attack& k)
     if (t == 160 && k.counter) {
         const int ox = a[A_X][k.owner];
         const int oy = a[A_Y][k.owner];
-        spawn_dark_flash(ox, oy, 0, 0, IMG_DARK_FLASH, 100, -4, 16);
+        spawn_dark_flash(ox, oy, 0, 0, IMG_WIDE_SHOT, 100, -4, 16);
         for (int i = 0; i < 32; i++) {
             const int speed = 1024 + GetRandomUpTo(1024);
             const int angle = GetRandomUpTo(1024);
             const int y = oy - 32 + GetRandomUpTo(64);
             const int x = ox - 32 + GetRandomUpTo(64);
-            spawn_jitter_spark(x, y, angle, speed, IMG_HIT_SPARK, 40);
+            spawn_jitter_spark(x, y, angle, speed, IMG_CYAN_SPARK, 40);
         }
         a[A_LIFE][k.owner] -= 1;  // the price of the counter form
         play_se(SE_MISS);
     }
-    const int image = anim_frame(t, 10) + 2079;
+    const int image = anim_frame(t, 10) + IMG_JET_FIGURE_FIRST;
     if (!k.drawn) return;
     int s = std::min(8 * t, 360);
     if (t > 160) s -= 6 * (t - 160);
@@ -365,7 +356,7 @@ void judgement_pearl(const Attack& k)
         for (int i = 0; i < 16; i++) {
             const int speed = 1024 + GetRandomUpTo(1024);
             const int angle = GetRandomUpTo(1024);
-            spawn_jitter_spark(ex, ey, angle, speed, IMG_HIT_SPARK, 32);
+            spawn_jitter_spark(ex, ey, angle, speed, IMG_CYAN_SPARK, 32);
         }
         wound_enemy(e, k.owner, 16);
         add_hit_combo(k.owner, 2);
@@ -398,7 +389,7 @@ void barriers_pearl(const Attack& k)
     const double turn = angle_to_radians(2 * g);
     const double turn_back = angle_to_radians(2 * (512 - g));
     if (k.counter) {
-        int image = 2089;
+        int image = IMG_PEARL_COUNTER_FIRST;
         if (t > 64 && t < 160) image += GetRandomUpTo(2);
         set_blend(BLEND_ADD, k.a);
         if (f == 1) DrawRotaGraph(x + ox, dy + oy + 16, 1.0, turn, graph_of(IMG_ORB_LEFT), 1, 0);
@@ -409,7 +400,7 @@ void barriers_pearl(const Attack& k)
         return;
     }
     const int step = t / 20;
-    const int image = 2084 + (step <= 2 ? step : 0);
+    const int image = IMG_PEARL_FIGURE_FIRST + (step <= 2 ? step : 0);
     set_blend(BLEND_ADD, k.a);
     if (f == 1) DrawRotaGraph(x - ox - 16, dy + oy, 1.0, turn_back, graph_of(IMG_ORB_RIGHT), 1, 0);
     else DrawRotaGraph(x + ox + 16, dy + oy, 1.0, turn, graph_of(IMG_ORB_LEFT), 1, 0);

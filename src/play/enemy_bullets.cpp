@@ -131,7 +131,7 @@ void graze_bullet(int s, int player)
         const int r1 = GetRandomUpTo(33);
         const int r2 = GetRandomUpTo(33);
         const int r3 = GetRandomUpTo(1024);
-        spawn_jitter_spark(mx + r1 - 16, my + r2 - 16, r3, 1024, IMG_GRAZE_SPARK, 8);
+        spawn_jitter_spark(mx + r1 - 16, my + r2 - 16, r3, 1024, IMG_CYAN_SPARK, 8);
     }
     b[B_GRAZE_COOLDOWN][s] = BULLET_GRAZE_COOLDOWN;
     credit_graze(player);

@@ -10,8 +10,6 @@ constexpr int BULLET_MOTION_MASK = 0xFF;  // flags low byte
 constexpr int BULLET_NO_GRAZE_COOLDOWN = 1000;
 constexpr int BULLET_GRAZE_COOLDOWN = 240;
 constexpr int BULLET_GRAZE_RADIUS_SQ = 4000;
-constexpr int IMG_BULLET_DEBRIS = 892;
-constexpr int IMG_GRAZE_SPARK = 1080;
 
 // Low byte of a bullet's flags; any other value flies straight.
 enum BulletMotion : int {

@@ -77,17 +77,17 @@ void entry_fade(int x) { set_blend(BLEND_ALPHA, std::min(x, 255)); }
 void pumpkin(int x, int y, int vx, int age)
 {
     const double tilt = static_cast<double>(vx) * STEPS_128;
-    rota(x, y, 1.0, tilt, 2096 + (age / 8) % 8);
-    rota(x, y + polar_x(static_cast<double>(age) * STEPS_128, 16) - 32, 1.0, tilt, 2104);
+    rota(x, y, 1.0, tilt, IMG_KABOCHA_FIRST + (age / 8) % 8);
+    rota(x, y + polar_x(static_cast<double>(age) * STEPS_128, 16) - 32, 1.0, tilt, IMG_KABOCHA_LID);
 }
 
 void draw_missile(int slot, int x, int y, int age)
 {
     const int heading = field(A_COMBO_TIMER, slot);
-    rota(x, y, 1.0, heading, 2118 + (age / 4) % 4);
+    rota(x, y, 1.0, heading, IMG_MISSILE_FIRST + (age / 4) % 4);
     if (age % 4 != 0 || field(A_LIFE, slot) <= 1024) return;
     const int a = heading + 512;
-    spawn_jitter_spark(x + polar_x(a, 48), y + polar_y(a, 48), a, 1024, 1046, 32);
+    spawn_jitter_spark(x + polar_x(a, 48), y + polar_y(a, 48), a, 1024, IMG_SPARK, 32);
 }
 
 void draw_rossa(int x, int y, int vx, int vy, int age)
@@ -97,12 +97,12 @@ void draw_rossa(int x, int y, int vx, int vy, int age)
     const int b = a + 256 + (right ? 512 : 0);
     const int dx = polar_x(b, 12) + polar_x(a, 48);
     const int dy = polar_y(b, 12) + polar_y(a, 48);
-    int g = right ? 2159 : 2154;
-    rota(x + dx, y + dy, 1.0, a + 768, g);
-    g = g + (age / 8) % 4 - 4;
+    const int gun = right ? IMG_ROSSA_GUN_RIGHT : IMG_ROSSA_GUN_LEFT;
+    rota(x + dx, y + dy, 1.0, a + 768, gun);
+    const int body = (right ? IMG_ROSSA_RIGHT_FIRST : IMG_ROSSA_LEFT_FIRST) + (age / 8) % 4;
     if (right) a += 512;
     const double turn = static_cast<double>((a + 512) / 8) + vx + static_cast<double>(vy);
-    rota(x, y, 1.0, turn * STEPS_128, g);
+    rota(x, y, 1.0, turn * STEPS_128, body);
 }
 
 void draw_beamer(int x, int y, int vx, int age, int first, int side)
@@ -111,9 +111,9 @@ void draw_beamer(int x, int y, int vx, int age, int first, int side)
     rota(x, y, 1.0, static_cast<double>(vx) * STEPS_128, g);
     if (age <= 35 || age >= 65) return;
     set_blend(BLEND_ADD, 3 * age);
-    rota(x + side, y, hundredths(150 - 2 * age), static_cast<double>(age) * STEPS_64, 2055);
+    rota(x + side, y, hundredths(150 - 2 * age), static_cast<double>(age) * STEPS_64, IMG_CHARGE_GLOW);
     const int angle = GetRandomUpTo(1024);
-    spawn_jitter_spark(x + side, y, angle, 1024, 1080, 10);
+    spawn_jitter_spark(x + side, y, angle, 1024, IMG_CYAN_SPARK, 10);
 }
 
 void draw_train_of_segments(int x, int y, int age)
@@ -121,8 +121,8 @@ void draw_train_of_segments(int x, int y, int age)
     entry_fade(x);
     int i = 0;
     for (int u = x; u > -64; u -= 120, i++) {
-        plain(u - 64, y + (u / 120 + age / 10) % 3 - 48, 2193);
-        if (i % 2 == 1) rota(u, y + 16, 2.0, static_cast<double>(age) * STEPS_128, 162);
+        plain(u - 64, y + (u / 120 + age / 10) % 3 - 48, IMG_EL_DORADA_SEGMENT);
+        if (i % 2 == 1) rota(u, y + 16, 2.0, static_cast<double>(age) * STEPS_128, IMG_STAR);
     }
 }
 
@@ -131,10 +131,10 @@ void draw_elysium(int slot, int x, int y, int age)
     boss_emblem(slot, x, y, age);
     entry_fade(x);
     y += polar_y(static_cast<double>(age) * STEPS_128, 8) - 16;
-    plain(x - 64, y - 16, 2194);
-    plain(x - 32, y - 8, 2195);
-    plain(x, y - 40, 2196 + (age / 8) % 4);
-    plain(x + 15, y - 8 - 2 * anim_frame(age, 8), 2200);
+    plain(x - 64, y - 16, IMG_ELYSIUM_HULL);
+    plain(x - 32, y - 8, IMG_ELYSIUM_DECK);
+    plain(x, y - 40, IMG_ELYSIUM_TOWER_FIRST + (age / 8) % 4);
+    plain(x + 15, y - 8 - 2 * anim_frame(age, 8), IMG_ELYSIUM_LAMP);
 }
 
 }  // namespace
@@ -167,76 +167,76 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
     case 19: {
         y += polar_y(static_cast<double>(age) * STEPS_64, 16) + 16;
         const double t = static_cast<double>(vx / 64 + 1) * 512.0;
-        rota(x, y, 1.0, t, 2096 + (age / 8) % 8);
-        rota(x, y + 32 - polar_x(age8, 16), 1.0, t, 2104);
+        rota(x, y, 1.0, t, IMG_KABOCHA_FIRST + (age / 8) % 8);
+        rota(x, y + 32 - polar_x(age8, 16), 1.0, t, IMG_KABOCHA_LID);
         break;
     }
     case 6:
     case 35:
-        satellite_ring(x, y, age, 2108);
+        satellite_ring(x, y, age, IMG_SHARLEY_SATELLITE);
         y += polar_y(age8, 16);
-        rota(x, y, 1.0, tilt, 2105 + pingpong);
+        rota(x, y, 1.0, tilt, IMG_SHARLEY_FIRST + pingpong);
         break;
     case 7: {
         y += polar_y(age8, 16);
         const int s = field(A_STATE, slot);
         rota(x, y + polar_y(static_cast<double>(s) * STEPS_256, s / 2), tenths(std::min(s, 10)),
-             static_cast<double>(s) * STEPS_128, 2112);
-        rota(x, y, 1.0, tilt, 2109 + pingpong);
+             static_cast<double>(s) * STEPS_128, IMG_GUNABBIT_LEVEL);
+        rota(x, y, 1.0, tilt, IMG_GUNABBIT_FIRST + pingpong);
         break;
     }
     case 8:
-    case 17: rota(x, y, 1.0, age8, 2113); break;
+    case 17: rota(x, y, 1.0, age8, IMG_ASSROCK); break;
     case 10:
         y += polar_y(age8, 16);
-        plain(x - 60, y - 48, 2117);
+        plain(x - 60, y - 48, IMG_HELLISHER);
         // Slow motion keeps it unbreakable except by one frame's damage.
         if (slow_level > 0) actors.f[A_ARMOUR][slot] = 16;
         break;
     case 11:
         y += polar_y(age8, 16);
-        plain(x - 40, y - 32, 2114 + (age / 4) % 2);
-        plain(x - 40, y - 48, 2116);
+        plain(x - 40, y - 32, IMG_HELLSHELL_FIRST + (age / 4) % 2);
+        plain(x - 40, y - 48, IMG_HELLSHELL_TOP);
         break;
     case 12: draw_missile(slot, x, y, age); break;
     case 13:
         y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
-        plain(x - 256, y - 128, 2122);
+        plain(x - 256, y - 128, IMG_RAPHAEL);
         break;
     case 14:
         y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
-        plain(x - 48, y - 32, 2123);
+        plain(x - 48, y - 32, IMG_PENPENGUNZ);
         break;
     case 15:
         y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
-        plain(x - 64, y - 48, 2124);
+        plain(x - 64, y - 48, IMG_COCKSHELL);
         if (field(A_HIT_RADIUS, slot) > 0 && age % 3 == 0) {
             for (int i = 0; i < 4; i++) {
                 const int a = 1023 - static_cast<int>((256 * i + 7 * static_cast<long long>(age)) % 1024);
-                spawn_jitter_spark(x + polar_x(a, 64), y + polar_y(a, 64), a, 256, 1080, 20);
+                spawn_jitter_spark(x + polar_x(a, 64), y + polar_y(a, 64), a, 256, IMG_CYAN_SPARK, 20);
             }
         }
         break;
     case 16:
         y += polar_y(frames8, 8);
-        blade_wheel(x, y, age, 3, 341, 8, 48, 2129);
-        plain(x - 40, y - 112, 2125 + (age / 6) % 4);
+        blade_wheel(x, y, age, 3, 341, 8, 48, IMG_THREE_BLADE);
+        plain(x - 40, y - 112, IMG_HOTROXS_FIRST + (age / 6) % 4);
         break;
     case 20:
         y += polar_y(frames8, 8);
-        blade_wheel(x, y, age, 8, 128, 8, 48, 2129);
-        rota(x, y, 1.0, tilt, 2130 + (age / 6) % 4);
+        blade_wheel(x, y, age, 8, 128, 8, 48, IMG_THREE_BLADE);
+        rota(x, y, 1.0, tilt, IMG_ATODELIE_FIRST + (age / 6) % 4);
         break;
     case 21: {
         int dy = polar_y(frames8, 8);
         if (dy > 0) dy = -dy;
         const int dx = polar_x(frames8, 64);
-        blade_wheel(x, y, age, 8, 128, 39, 64, 2136);
-        DrawModiGraph(x + dx - 12, y + dy, x + dx + 12, y + dy, 332, 512, 308, 512, graph_of(2135), 1);
-        rota(x + dx, y + dy, 1.0, dx, 2134);
+        blade_wheel(x, y, age, 8, 128, 39, 64, IMG_BLADE_WHEEL);
+        DrawModiGraph(x + dx - 12, y + dy, x + dx + 12, y + dy, 332, 512, 308, 512, graph_of(IMG_MARIENORE_STALK), 1);
+        rota(x + dx, y + dy, 1.0, dx, IMG_MARIENORE);
         break;
     }
     case 23: {
@@ -245,15 +245,16 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         boss_emblem(slot, x, y, age);
         y += polar_y(frames8, 8);
         set_blend(BLEND_NONE, 255);
-        rota(x, y, 1.0, v * STEPS_128, 2138);
+        rota(x, y, 1.0, v * STEPS_128, IMG_CHATNOIR);
         const double a = v + 192;
-        rota(x + polar_x(a * STEPS_256, 80), y + polar_y(a * STEPS_256, 80), 1.0, v * STEPS_256, 2143 + pingpong);
+        rota(x + polar_x(a * STEPS_256, 80), y + polar_y(a * STEPS_256, 80), 1.0, v * STEPS_256,
+             IMG_CHATNOIR_TOP_FIRST + pingpong);
         break;
     }
     case 24: {
         const int w = vx + polar_y(static_cast<double>(frame_count) * STEPS_192, 16);
         fade_in(age, 80, 256);
-        rota(x, y - w, 1.0, w, 2139);
+        rota(x, y - w, 1.0, w, IMG_LE_PAILLE_AU_NEZ);
         appearance_flash(x, y, age, 72);
         break;
     }
@@ -261,42 +262,42 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         const int w = polar_y(frames8, 8);
         fade_in(age, 96, 384);
         appearance_flash(x, y, age, 88);
-        rota(x, y - w, 1.0, w, 2140);
+        rota(x, y - w, 1.0, w, IMG_FANGER);
         break;
     }
     case 26: {
         const int w = polar_y(static_cast<double>(frame_count) * STEPS_256, 8);
         fade_in(age, 48, 256);
         appearance_flash(x, y, age, 40);
-        rota(x - w, y - w, 1.0, 0, 2141);
+        rota(x - w, y - w, 1.0, 0, IMG_DRAVOBONE);
         break;
     }
     case 27: {
         const int w = polar_y(static_cast<double>(frame_count) * STEPS_256, 8);
         fade_in(age, 64, 256);
         appearance_flash(x, y, age, 56);
-        rota(x + w, y + w, 1.0, 0, 2142);
+        rota(x + w, y + w, 1.0, 0, IMG_DRAVOWING);
         break;
     }
     case 28: {
         const int w = polar_y((static_cast<double>(frame_count) + 32) * STEPS_128, 8);
         fade_in(age, 32, 0);
         appearance_flash(x, y, age, 24);
-        rota(x, y + w, 1.0, 0, 2137);
+        rota(x, y + w, 1.0, 0, IMG_DRAVOLUNE);
         break;
     }
     case 29: {
         y += polar_y(age8, 16);
         for (int i = 0; i < 2; i++) {
-            rota(x, y - 56, 1.0, (32.0 * i + age) * STEPS_128, 2149);
-            rota(x, y + 56, 1.0, (32.0 * i + 128 - age) * STEPS_128, 2149);
+            rota(x, y - 56, 1.0, (32.0 * i + age) * STEPS_128, IMG_YANKEE_ROTOR);
+            rota(x, y + 56, 1.0, (32.0 * i + 128 - age) * STEPS_128, IMG_YANKEE_ROTOR);
         }
-        rota(x, y, 1.0, 0, 2148);
+        rota(x, y, 1.0, 0, IMG_YANKEE_CORE);
         const double a = 2 * magnitude(vx) + 64;
         const int dx = polar_x(a * STEPS_128, 44);
         const int dy = polar_y(a * STEPS_128, 44) - 24;
-        rota(x + dx, y + dy, 1.0, 0, 2146);
-        rota(x + dx, y - dy, 1.0, 0, 2147);
+        rota(x + dx, y + dy, 1.0, 0, IMG_YANKEE_ARM_UPPER);
+        rota(x + dx, y - dy, 1.0, 0, IMG_YANKEE_ARM_LOWER);
         break;
     }
     case 30:
@@ -307,13 +308,13 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
     case 31: {
         y += polar_y(age8, 16);
         const int a = polar_y(static_cast<double>(age) * STEPS_192, 32) + 384;
-        rota(x + polar_x(a, 44), y + polar_y(a, 44) + 24, 1.0, a, 2136);
-        rota(x, y, 1.0, (static_cast<double>(vx) + vy) * STEPS_128, 2160 + pingpong);
+        rota(x + polar_x(a, 44), y + polar_y(a, 44) + 24, 1.0, a, IMG_BLADE_WHEEL);
+        rota(x, y, 1.0, (static_cast<double>(vx) + vy) * STEPS_128, IMG_PAMELAH_FIRST + pingpong);
         break;
     }
     case 32: {
         const int speed = 768 + GetRandomUpTo(768);
-        spawn_jitter_spark(x, y, 768, speed, 1046, 24);
+        spawn_jitter_spark(x, y, 768, speed, IMG_SPARK, 24);
         break;
     }
     case 34:
@@ -322,49 +323,49 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
             const int a = 13 * age + 128 * i;
             const int r = 320 - 11 * age;
             const int speed = 768 + GetRandomUpTo(768);
-            spawn_jitter_spark(x + polar_x(a, r), y + polar_y(a, r), 768, speed, 1080, 32);
+            spawn_jitter_spark(x + polar_x(a, r), y + polar_y(a, r), 768, speed, IMG_CYAN_SPARK, 32);
         }
         break;
     case 36:
-        satellite_ring(x, y, age, 2136);
+        satellite_ring(x, y, age, IMG_BLADE_WHEEL);
         y += polar_y(age8, 16);
-        rota(x, y, 1.0, tilt, 2163);
+        rota(x, y, 1.0, tilt, IMG_MARIEL);
         break;
-    case 37: draw_beamer(x, y, vx, age, 2164, -16); break;
-    case 38: draw_beamer(x, y, vx, age, 2170, 16); break;
+    case 37: draw_beamer(x, y, vx, age, IMG_BEAMER_LEFT_FIRST, -16); break;
+    case 38: draw_beamer(x, y, vx, age, IMG_BEAMER_RIGHT_FIRST, 16); break;
     case 39:
-    case 45: plain(x - 48, y - 48, 2176); break;
+    case 45: plain(x - 48, y - 48, IMG_SAMOHT_JR); break;
     case 40:
-        satellite_ring(x, y, age, 2136);
+        satellite_ring(x, y, age, IMG_BLADE_WHEEL);
         y += polar_y(age8, 16);
-        rota(x + 28, y + 44, 1.0, tilt, 2177);
+        rota(x + 28, y + 44, 1.0, tilt, IMG_MARICANOSO);
         break;
     case 41:
         y += polar_y(age8, 16);
-        rota(x, y, 1.0, tilt, 2178 + (age / 8) % 4);
+        rota(x, y, 1.0, tilt, IMG_BALMYA_FIRST + (age / 8) % 4);
         break;
-    case 42: rota(x, y, 1.0, age8, 2182); break;
-    case 46: plain(x - 64, y - 64, 2183); break;
+    case 42: rota(x, y, 1.0, age8, IMG_SCARABE); break;
+    case 46: plain(x - 64, y - 64, IMG_TRAINZ); break;
     case 49: {
         y += polar_y(age8, 16);
         if (age <= 120) break;
         const double a = polar_x(static_cast<double>(age) * 5, 24) + 8.0 * vx;
         const int s = static_cast<int>(std::min<long long>(8LL * age - 960, 100));
-        rota(x, y, hundredths(s), a, 2184);
+        rota(x, y, hundredths(s), a, IMG_CUCURBITA);
         break;
     }
     case 51: {
         const double a = age < 60 ? 75.0 * age : static_cast<double>(field(A_FINE_X, slot));
-        rota(x, y, 1.0, a, 2136);
+        rota(x, y, 1.0, a, IMG_BLADE_WHEEL);
         break;
     }
     case 53: draw_train_of_segments(x, y, age); break;
     case 54: {
         const double t = std::max(magnitude(vx) - 2, 0.0);
-        rota(x, y + static_cast<int>(2 * t), 1.0, t * STEPS_128, 2189 + (age / 8) % 4);
+        rota(x, y + static_cast<int>(2 * t), 1.0, t * STEPS_128, IMG_MADMAX_FIRST + (age / 8) % 4);
         break;
     }
-    case 55: rota(x, y, 1.0, aim_at_player(x, y, 512), 2182); break;
+    case 55: rota(x, y, 1.0, aim_at_player(x, y, 512), IMG_SCARABE); break;
     case 56: draw_elysium(slot, x, y, age); break;
     default: break;  // 9, 22, 50, 52, 57 and the unused kinds have no picture
     }

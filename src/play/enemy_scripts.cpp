@@ -22,8 +22,6 @@ constexpr int RECORD_INTS = 4;
 // hang the frame; the rest follows next frame.
 constexpr int RECORDS_PER_RUN = ENEMY_SCRIPT_RECORDS;
 constexpr int CONTACT_DAMAGE = 64;
-constexpr int IMG_SHOT_SPARK = 1046;
-constexpr int IMG_SPREAD_DEBRIS = 1094;
 constexpr int MISSILE_SPARKS = 8;
 constexpr int STEER_STEPS = 32;
 
@@ -134,7 +132,7 @@ void steer(Run& r)
 void shot_spark(const Run& r)
 {
     const int angle = R(1024);
-    spawn_jitter_spark(r.x, r.y, angle, 1024, IMG_SHOT_SPARK, 32);
+    spawn_jitter_spark(r.x, r.y, angle, 1024, IMG_SPARK, 32);
 }
 
 // A shot record; false when it did not fire (which ends the run).
@@ -176,7 +174,7 @@ bool fire_shot(Run& r, const ScriptRecord& rec)
     case FORM_SPREAD:
         fire_spread(r.x, r.y, angle, speed, image, flags, rec.a2, rec.a3, s);
         shot_spark(r);
-        spawn_debris(r.x, r.y, 1, 512, IMG_SPREAD_DEBRIS, 10);
+        spawn_debris(r.x, r.y, 1, 512, IMG_SPREAD_CASING, 10);
         play_se(SE_FIRE);
         break;
     case FORM_LASER:

@@ -25,12 +25,9 @@
 
 namespace {
 
-constexpr int IMG_DEATH_SPARK = 1046;
-constexpr int IMG_CONVERTED_GEM = 108;
-constexpr int IMG_STEP_DIGIT = 142;  // + step: the conversion chain's figure
-constexpr int IMG_DEATH_FAN_BULLET = 880;
-constexpr int IMG_ENEMY_FLASH = 2055;
-constexpr int IMG_BEAM_FLASH = 2096;  // + 0..7
+// The kinds' own code still calls these by its names.
+constexpr int IMG_ENEMY_FLASH = IMG_CHARGE_GLOW;
+constexpr int IMG_BEAM_FLASH = IMG_KABOCHA_FIRST;  // + 0..7
 constexpr int DEBRIS_LARGE = 128;
 constexpr int DEBRIS_SMALL = 16;
 constexpr int DEATH_SPARKS = 16;
@@ -76,14 +73,14 @@ int convert_bullets(const Work& w)
         if (b[B_OWNER][s] != w.slot || b[B_OWNER_SERIAL][s] != w.serial) continue;
         const int bx = b[B_X][s];
         const int by = b[B_Y][s];
-        if (step > 1) spawn_fade_sprite(bx, by, IMG_STEP_DIGIT + step, n / 8);
+        if (step > 1) spawn_fade_sprite(bx, by, IMG_COUNT_FIGURE_BASE + 2 + step, n / 8);
         if (step < CONVERT_STEP_MAX) step += 1;
         n += 1;
         if (by_player) add_score(w.hitter, int64_t{phase_level} * step);
         const int angle = R(1024);
-        const int g = spawn_gem(bx, by, angle, 1024, IMG_CONVERTED_GEM);
+        const int g = spawn_gem(bx, by, angle, 1024, IMG_BULLET_GEM);
         if (g >= 0 && by_player) objects.f[O_POWER][g] = w.hitter;
-        spawn_jitter_spark(bx, by, 0, 0, IMG_DEATH_SPARK, 32);
+        spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
         free_bullet(s);
     }
     return step;
@@ -101,7 +98,7 @@ void destroy_enemy(const Work& w)
         for (int i = 0; i < DEBRIS_LARGE; i++) {
             const int speed = R(2048) + 1024;
             const int angle = R(1024);
-            spawn_bullet_debris(x, y, angle, speed, IMG_BULLET_DEBRIS);
+            spawn_bullet_debris(x, y, angle, speed, IMG_SMOKE_PUFF);
         }
         screen_shake = 30;
         if (game_difficulty < DIFFICULTY_ADVANCED) {
@@ -116,12 +113,12 @@ void destroy_enemy(const Work& w)
         const int scale = R(24) + 8;
         const int speed = R(1024) + 1024;
         const int angle = R(1024);
-        spawn_jitter_spark(x, y, angle, speed, IMG_DEATH_SPARK, scale);
+        spawn_jitter_spark(x, y, angle, speed, IMG_SPARK, scale);
     }
     for (int i = 0; i < DEBRIS_SMALL; i++) {
         const int speed = R(2048) + 1024;
         const int angle = R(1024);
-        spawn_bullet_debris(x, y, angle, speed, IMG_BULLET_DEBRIS);
+        spawn_bullet_debris(x, y, angle, speed, IMG_SMOKE_PUFF);
     }
     for (int j = 0; j < gems; j++) {
         const int angle = R(256) + 896;
@@ -135,7 +132,7 @@ void destroy_enemy(const Work& w)
     if (large) {
         bonus *= step;
         spawn_number_popup(x - 48, y, clamp_to_int(bonus), 7);
-        if (step > 1) spawn_fade_sprite(x + 36, y + 16, IMG_STEP_DIGIT + step, 0);
+        if (step > 1) spawn_fade_sprite(x + 36, y + 16, IMG_COUNT_FIGURE_BASE + 2 + step, 0);
     }
     // Children die at their own next update, each with its own rewards.
     for (int s = 0; s < ACTOR_SLOTS; s++)
@@ -171,12 +168,12 @@ void boss_control_phase_end(Work& w)
     for (int i = 0; i < 8; i++) {
         const int speed = R(1024) + 1024;
         const int turn = R(256);
-        spawn_jitter_spark(ex, ey, r + turn, speed, IMG_DEATH_SPARK, 48);
+        spawn_jitter_spark(ex, ey, r + turn, speed, IMG_SPARK, 48);
     }
     for (int i = 0; i < 8; i++) {
         const int speed = R(2048) + 1024;
         const int angle = R(1024);
-        spawn_bullet_debris(ex, ey, angle, speed, IMG_BULLET_DEBRIS);
+        spawn_bullet_debris(ex, ey, angle, speed, IMG_SMOKE_PUFF);
     }
     if (w.age % 8 == 0) {
         play_se(SE_EXPLOSION);

@@ -25,8 +25,6 @@ constexpr int DRIFT_ACCEL = 256;
 constexpr int LOST_LEFT_OF = -32;
 constexpr int LIFE_ITEM_PULL = 2000;
 constexpr int LIFE_ITEM_LEFT = 240;
-constexpr int IMG_LIFE_GLOW = 1074;
-constexpr int IMG_ALTERBREAK_SPARK = 1080;
 constexpr int ALTERBREAK_SPARKS = 32;
 constexpr int ALTERBREAK_FLASHES = 8;
 constexpr int ALTERBREAK_FLASH_FRAMES = 128;
@@ -49,7 +47,7 @@ void alterbreak(int player, int gx, int gy)
     auto& a = actors.f;
     const int px = a[A_X][player];
     const int py = a[A_Y][player];
-    for (int j = 0; j < ALTERBREAK_SPARKS; j++) spawn_jitter_spark(px, py, 16 * j, 4096, IMG_ALTERBREAK_SPARK, 32);
+    for (int j = 0; j < ALTERBREAK_SPARKS; j++) spawn_jitter_spark(px, py, 16 * j, 4096, IMG_CYAN_SPARK, 32);
     for (int i = 0; i < ALTERBREAK_FLASHES; i++) {
         const int s1 = GetRandomUpTo(10);
         const int s2 = GetRandomUpTo(100);
@@ -211,7 +209,7 @@ void update_life_item(int slot)
     if (is_undrawn_frame()) return;
     set_blend(BLEND_ADD, 255);
     // The glow turns once every 64 frames.
-    DrawRotaGraph(x, y, 1.0, angle_to_radians(a0 * 16.0), graph_of(IMG_LIFE_GLOW), 1, 0);
+    DrawRotaGraph(x, y, 1.0, angle_to_radians(a0 * 16.0), graph_of(IMG_HALO), 1, 0);
     set_blend(BLEND_NONE, 255);
     DrawRotaGraph(x, y, 1.0, 0, graph_of(IMG_LIFE_ITEM), 1, 0);
 }

@@ -28,17 +28,6 @@ int boss_gauge;
 
 namespace {
 
-constexpr int IMG_PHASE_LEVEL_CAPTION = 81;
-constexpr int IMG_AREA_CAPTION = 82;
-constexpr int IMG_FPS_POINT = 96;
-constexpr int IMG_GAUGE_FRAME = 97;
-constexpr int IMG_ALTERBREAK_BANNER = 107;
-constexpr int IMG_BAR_RED = 109;
-constexpr int IMG_AREA_TITLE = 123;  // + stage
-constexpr int IMG_FLUU_CAPTION = 160;
-constexpr int IMG_PHASE_BAR = 1075;
-constexpr int IMG_PHASE_BAR_EXTENDED = 1095;
-constexpr int IMG_PHASE_RUNNER = 1088;  // + frame 0..5
 constexpr int STR_TIME_LEFT = 57;
 constexpr int GLYPH_PHASE_BASE = 48;  // + phase
 constexpr int BOTTOM_FADE_Y = 368;
@@ -242,7 +231,7 @@ void draw_play_hud()
 
     // Only the area title flashes: a second flash over it would hold an
     // object slot for a picture play never shows.
-    if (phase == 1 && t == START_FLASH_TIME) spawn_flash(320, 208, 0, 0, IMG_AREA_TITLE + stage, 100, 5, 0);
+    if (phase == 1 && t == START_FLASH_TIME) spawn_flash(320, 208, 0, 0, IMG_AREA_BANNER_FIRST - 1 + stage, 100, 5, 0);
 
     set_blend(BLEND_NONE, 255);
 }

@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int CUT_SPARKS = 8;
-constexpr int CUT_SPARK_IMAGE = 1046;
-constexpr int SLASH_FLASH_IMAGE = 2052;
 constexpr int SLASH_SPARKS = 8;
 
 bool is_object_slot(int slot) { return slot >= 0 && slot < OBJECT_SLOTS; }
@@ -52,7 +50,7 @@ void graze_laser(int laser, int player, int px, int py)
     const int my = static_cast<int>((int64_t{py} + p[A_Y][player]) / 2);
     for (int i = 0; i < 2; i++) {
         const int a = GetRandomUpTo(1024);
-        spawn_jitter_spark(mx + r1 - 16, my + r2 - 16, a, 1024, IMG_GRAZE_SPARK, 8);
+        spawn_jitter_spark(mx + r1 - 16, my + r2 - 16, a, 1024, IMG_CYAN_SPARK, 8);
     }
     objects.f[O_FADE][laser] = LASER_GRAZE_COOLDOWN;
     credit_graze(player);
@@ -156,7 +154,7 @@ void update_laser(int s)
             }
             for (int l = 0; l < CUT_SPARKS; l++) {
                 const int angle = static_cast<int>(128 * l + 13 * int64_t{frame_count});
-                spawn_jitter_spark(px, py, angle, 1024, CUT_SPARK_IMAGE, 40);
+                spawn_jitter_spark(px, py, angle, 1024, IMG_SPARK, 40);
             }
             o[O_AGE][s] = clamp_to_int(int64_t{o[O_AGE][s]} - 2);
             if (i == r) {
@@ -181,13 +179,12 @@ void update_laser(int s)
         if (!draw.next()) break;
         if (k == r && k > 0) {
             // A spark marks the retracting tail.
-            spawn_jitter_spark(clamp_to_int(draw.px + vx / 128), clamp_to_int(draw.py + vy / 128), 0, 0,
-                               IMG_LASER_SEGMENT, 30);
+            spawn_jitter_spark(clamp_to_int(draw.px + vx / 128), clamp_to_int(draw.py + vy / 128), 0, 0, IMG_SPARK, 30);
         }
         if (k > r) {
             const int turn = GetRandomUpTo(1024);
             // The drawn integer is taken as radians: a random turn per segment.
-            DrawRotaGraph(draw.px, draw.py, 4.0, static_cast<double>(turn), graph_of(IMG_LASER_SEGMENT + k % 4), 1, 0);
+            DrawRotaGraph(draw.px, draw.py, 4.0, static_cast<double>(turn), graph_of(IMG_SPARK + k % 4), 1, 0);
         }
     }
 }
@@ -218,11 +215,11 @@ void update_slash(int s)
         const int vx = o[O_VX][s];
         const int x = clamp_to_int(int64_t{o[O_X][s]} + 8 * int64_t{vx});
         const int y = o[O_Y][s];
-        spawn_dark_flash(x, y, 0, 0, SLASH_FLASH_IMAGE, 100, 4, 16);
+        spawn_dark_flash(x, y, 0, 0, IMG_WIDE_SHOT, 100, 4, 16);
         for (int i = 0; i < SLASH_SPARKS; i++) {
             const int speed = GetRandomUpTo(1024);
             const int angle = GetRandomUpTo(1024);
-            spawn_jitter_spark(x, y, angle, 1024 + speed, CUT_SPARK_IMAGE, 40);
+            spawn_jitter_spark(x, y, angle, 1024 + speed, IMG_SPARK, 40);
         }
         o[O_VX][s] = -vx;
         screen_shake = 2;

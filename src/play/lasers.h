@@ -4,7 +4,6 @@
 
 constexpr int LASER_GRAZE_RADIUS_SQ = 8000;
 constexpr int LASER_GRAZE_COOLDOWN = 4;
-constexpr int IMG_LASER_SEGMENT = 1046;  // four cells
 constexpr int SLASH_SPEED = 24;
 constexpr int SLASH_STRIKE_AGE = 16;
 constexpr int SLASH_LAST_AGE = 32;

@@ -22,6 +22,7 @@
 #include "play/particles.h"
 #include "play/phase_level.h"
 #include "play/play_state.h"
+#include "play/play_values.h"
 #include "play/player.h"
 #include "play/player_panel.h"
 #include "play/player_shots.h"
@@ -232,23 +233,7 @@ void set_start_phase_level()
     }
 }
 
-void zero_result_counters()
-{
-    gem_multiplier = 0;
-    score_suffix = 0;
-    bombs_used = 0;
-    counter_bombs = 0;
-    frict_total = 0;
-    misses = 0;
-    gems_total = 0;
-    max_hit_combo = 0;
-    game_max_multiplier = 0;
-    alterbreak_count = 0;
-    shoot_down_total = 0;
-    game_slowdown_percent = 0;
-    frames_played = 0;
-    slow_frame_count = 0;
-}
+void zero_result_counters() { reset_play_values(RESULT_COUNTER); }
 
 }  // namespace
 

@@ -22,12 +22,8 @@ const int gauge_rate[8] = {8, 15, 50, 8, 12, 20, 7, 10};
 
 namespace {
 
-constexpr int IMG_EXHAUST_SPARK = 1046;
-constexpr int IMG_STUN_SPARK = 1080;
 constexpr int PART_TILT = 21;
 constexpr int PART_ENTRY_GLOW = 25;
-constexpr int IMG_CANNON = 1118;  // second character's cannon, two frames
-constexpr int IMG_CANNON_BREECH = 1120;
 // A gauge above this allows a counter bomb, manual or automatic.
 constexpr int COUNTER_GAUGE = 69;
 constexpr int INTRO_END = -120;  // stage_timer below this: the phase intro
@@ -89,7 +85,7 @@ struct DrawState {
 
 void draw_player(const DrawState& d)
 {
-    const int b = d.character == CHARACTER_AMORVINE ? IMG_AMORVINE_BASE : IMG_KALIX_BASE;
+    const int b = d.character == CHARACTER_AMORVINE ? IMG_AMORVINE_FIRST : IMG_KALIX_FIRST;
     const int f = d.facing;
     const int h = d.h;
     const int v = d.v;
@@ -102,7 +98,7 @@ void draw_player(const DrawState& d)
     const double swing = angle_to_radians(swing_steps);
 
     if (intro) {
-        if (!amorvine) spawn_jitter_spark(ox - 60, oy + 32, 512, 4096, IMG_EXHAUST_SPARK, 32);
+        if (!amorvine) spawn_jitter_spark(ox - 60, oy + 32, 512, 4096, IMG_SPARK, 32);
         if (amorvine) {
             int value = std::min(8 * stage_timer + 1600, 200);
             if (stage_timer > -136) value -= (stage_timer + 136) * 15;
@@ -162,7 +158,7 @@ void draw_player(const DrawState& d)
         }
         set_blend(BLEND_ADD, alpha);
         DrawGraph(ox - 6 - 24 * f, oy - 4, graph_of(IMG_LIFE_ICON), 1);
-        DrawRotaGraph(ox - 24 * f, oy, size * 0.01, swing, graph_of(IMG_INVULNERABLE_RING), 1, 0);
+        DrawRotaGraph(ox - 24 * f, oy, size * 0.01, swing, graph_of(IMG_HALO), 1, 0);
     }
     if (d.start_age < 255) {
         set_blend(BLEND_ALPHA, 255 - d.start_age);
@@ -257,7 +253,7 @@ void update_player(int slot)
             a[A_STUN][slot] -= 1;
             const int r1 = GetRandomUpTo(1024);
             const int r2 = GetRandomUpTo(1024);
-            spawn_jitter_spark(x, y, r2, r1 + 1024, IMG_STUN_SPARK, 32);
+            spawn_jitter_spark(x, y, r2, r1 + 1024, IMG_CYAN_SPARK, 32);
             if (start_age % 4 == 0) play_se(SE_CRASH);
             if (start_stun == 1) {
                 // The stun ends: an automatic counter bomb, or a life.

@@ -30,10 +30,6 @@ constexpr int PLAYER_INVULNERABLE_FRAMES = 120;
 constexpr int PLAYER_STUN_FRAMES = 32;
 
 // Sprite bases in the large bank; offsets 0..25 are the character's parts.
-constexpr int IMG_KALIX_BASE = 1024;
-constexpr int IMG_AMORVINE_BASE = 1096;
-constexpr int IMG_INVULNERABLE_RING = 1074;
-constexpr int IMG_PLAYER_MARKER = 131;  // + player number
 
 // Frames per point of bomb gauge, by style.
 extern const int gauge_rate[8];

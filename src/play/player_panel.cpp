@@ -15,17 +15,6 @@
 
 namespace {
 
-constexpr int IMG_BAR_DRAIN = 109;
-constexpr int IMG_BAR_LOW = 110;
-constexpr int IMG_BAR_FULL = 111;
-constexpr int IMG_BAR_READY = 112;
-constexpr int IMG_PANEL_KALIX = 80;
-constexpr int IMG_PANEL_AMORVINE = 130;
-constexpr int IMG_STYLE_FRAME = 83;
-constexpr int IMG_STYLE_BADGE = 86;  // + style
-constexpr int IMG_AMORVINE_BADGE = 129;
-constexpr int IMG_COMBO_DIGIT = 113;  // + digit
-constexpr int IMG_COMBO_LABEL = 123;
 constexpr int PANEL_FADE_Y = 96;
 constexpr int HEAT_HOT = 70;
 constexpr int COMBO_SHOWN_ABOVE = 3;
@@ -72,9 +61,9 @@ void draw_combo(int p, int combo, int timer, int a)
         x -= 14;
         if (v == 0) break;
     }
-    DrawGraph(528 * p + 56, 42, graph_of(IMG_COMBO_LABEL), 1);
-    if (p == 0) DrawExtendGraph(8, 36, 8 + timer, 42, graph_of(IMG_BAR_LOW), 1);
-    else DrawExtendGraph(632 - timer, 36, 632, 42, graph_of(IMG_BAR_LOW), 1);
+    DrawGraph(528 * p + 56, 42, graph_of(IMG_HIT_CAPTION), 1);
+    if (p == 0) DrawExtendGraph(8, 36, 8 + timer, 42, graph_of(IMG_BAR_GREY), 1);
+    else DrawExtendGraph(632 - timer, 36, 632, 42, graph_of(IMG_BAR_GREY), 1);
 }
 
 }  // namespace
@@ -93,9 +82,9 @@ bool draw_player_panel(int p)
     const int a = panel_alpha(p);
     set_blend(BLEND_ALPHA, a);
 
-    int bar = IMG_BAR_LOW;
-    if (f[A_MANA_DRAIN][slot] > 0) bar = IMG_BAR_DRAIN;
-    else if (mana >= mana_threshold(character)) bar = IMG_BAR_READY;
+    int bar = IMG_BAR_GREY;
+    if (f[A_MANA_DRAIN][slot] > 0) bar = IMG_BAR_RED;
+    else if (mana >= mana_threshold(character)) bar = IMG_VOLUME_BAR;
     DrawExtendGraph(w + 206, 23, w + 206 + mana, 29, graph_of(bar), 1);
 
     if (character == CHARACTER_KALIX) DrawGraph(w, 4, graph_of(IMG_PANEL_KALIX), 1);
@@ -116,9 +105,9 @@ bool draw_player_panel(int p)
 
     const int g = 104 + 192 * p;
     const int gauge = f[A_BOMB_GAUGE][slot];
-    int gauge_image = IMG_BAR_DRAIN;
-    if (gauge >= PLAYER_FULL_GAUGE) gauge_image = IMG_BAR_FULL;
-    else if (gauge >= 70) gauge_image = IMG_BAR_LOW;
+    int gauge_image = IMG_BAR_RED;
+    if (gauge >= PLAYER_FULL_GAUGE) gauge_image = IMG_BAR_GOLD;
+    else if (gauge >= 70) gauge_image = IMG_BAR_GREY;
     DrawExtendGraph(g + 100, 41, g + 100 + gauge, 47, graph_of(gauge_image), 1);
 
     if (character == CHARACTER_KALIX) {

@@ -146,7 +146,7 @@ void update_player_shot(int slot)
                 o[O_HITS][slot] += 1;
                 remove_target(slot);
             } else {
-                spawn_spark(x, y, o[O_ANGLE][slot], 1024, 1064, 20);
+                spawn_spark(x, y, o[O_ANGLE][slot], 1024, IMG_GOLD_SPARK, 20);
                 lower_live_shots();
                 free_object(slot);
             }
@@ -228,7 +228,7 @@ void update_lock_sight(int slot)
                 add_hit_combo(owner, 2);
                 for (int k = 0; k < 4; k++) {
                     const int angle = GetRandomUpTo(1024);
-                    spawn_jitter_spark(px, py, angle, 1024, 1080, 32);
+                    spawn_jitter_spark(px, py, angle, 1024, IMG_CYAN_SPARK, 32);
                 }
             }
             px += step_x;
@@ -243,8 +243,8 @@ void update_lock_sight(int slot)
     DrawRotaGraph(tx, ty, (292 - o) * 0.01, 0.0, graph_of(IMG_LOCK_SIGHT), 1, 0);
     if (a0 == SIGHT_FIRE_AGE) {
         const int d = angle_to(ox, oy, tx, ty);
-        spawn_flash(ox, oy, d, 0, IMG_SIGHT_FLASH, 50, 4, 16);
+        spawn_flash(ox, oy, d, 0, IMG_WIDE_SHOT, 50, 4, 16);
         const int d2 = angle_to(ox, oy, tx, ty);
-        spawn_flash(ox + polar_x(d2, 320), oy + polar_y(d2, 320), d2, 0, IMG_BEAM_FLASH, 100, 0, 0);
+        spawn_flash(ox + polar_x(d2, 320), oy + polar_y(d2, 320), d2, 0, IMG_SIGHT_BEAM_FLASH, 100, 0, 0);
     }
 }

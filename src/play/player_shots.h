@@ -3,18 +3,16 @@
 // enemy on its line.
 #pragma once
 
+#include "tables/sprite_rects.h"
+
 // A shot's kind is also the ImageId of its first cell; the drawn cell
 // alternates between kind and kind + 1.
 enum ShotKind : int {
-    SHOT_PLAIN = 1054,    // freed on its first hit
-    SHOT_WIDE = 2052,     // barrier shot; enemies' hit radius enlarged for it
-    SHOT_HELD = 2055,     // barrier shot; follows its owner's y, fades once SHOT is let go
-    SHOT_FADE_IN = 2069,  // fades in over its first frames
+    SHOT_PLAIN = IMG_PLAIN_SHOT,      // freed on its first hit
+    SHOT_WIDE = IMG_WIDE_SHOT,        // barrier shot; enemies' hit radius enlarged for it
+    SHOT_HELD = IMG_CHARGE_GLOW,      // barrier shot; follows its owner's y, fades once SHOT is let go
+    SHOT_FADE_IN = IMG_FADE_IN_SHOT,  // fades in over its first frames
 };
-
-constexpr int IMG_LOCK_SIGHT = 2076;
-constexpr int IMG_SIGHT_FLASH = 2052;
-constexpr int IMG_BEAM_FLASH = 2077;
 
 // Player shots alive that count against the second character's budget;
 // every removal of a shot lowers it while it is above 0.

@@ -20,10 +20,6 @@ unsigned char slow_field_on;
 
 namespace {
 
-constexpr int IMG_SPARK = 1046;
-constexpr int IMG_CASING = 1072;
-constexpr int IMG_SPREAD_CASING = 1094;
-constexpr int IMG_SMOKE = 892;
 constexpr int GUN_FLASH_FRAMES = 10;
 constexpr int SHOT_SPEED = 4000;
 constexpr int SPREAD_SPEED = 3000;
@@ -139,7 +135,7 @@ void overheat(PlayerFrame& p)
     for (int k = 0; k < 16; k++) {
         const int r1 = GetRandomUpTo(2048);
         const int r2 = GetRandomUpTo(1024);
-        spawn_bullet_debris(p.x, p.y, r2, r1 + 1024, IMG_SMOKE);
+        spawn_bullet_debris(p.x, p.y, r2, r1 + 1024, IMG_SMOKE_PUFF);
     }
     screen_shake = std::max(screen_shake, 15);
     p.heat = 0;
@@ -159,7 +155,7 @@ void kalix_after_shots(PlayerFrame& p)
     if (lock > 0) {
         lock -= 1;
         const int angle = GetRandomUpTo(64) + 752;
-        spawn_bullet_debris(p.x, p.y, angle, 1024, IMG_SMOKE);
+        spawn_bullet_debris(p.x, p.y, angle, 1024, IMG_SMOKE_PUFF);
     }
     if (newly_pressed(p, GAME_BIT_SPECIAL) && p.mana > 32 && p.mana_drain < 1) {
         spawn_thrown_projectile(p.x, p.y, 1 - 2 * p.facing, s);

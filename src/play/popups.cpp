@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int TRAIL_IMAGE = 2095;
 constexpr int TRAIL_SCROLL = 4;
 
 int spawn_popup(int type, int x, int y, int value, int detail)
@@ -77,7 +76,7 @@ void update_trail(int slot)
     if (is_undrawn_frame()) return;
     const int a = static_cast<int>(alpha);
     set_blend(BLEND_ALPHA, a);
-    DrawGraph(x0, backdrops.f[D_Y][slot] + (255 - a) / 8, graph_of(TRAIL_IMAGE), 1);
+    DrawGraph(x0, backdrops.f[D_Y][slot] + (255 - a) / 8, graph_of(IMG_TRAIL), 1);
 }
 
 int spawn_text_popup(int x, int y, int string_index) { return spawn_popup(OBJ_TEXT_POPUP, x, y, string_index, 0); }

@@ -14,6 +14,7 @@
 #include "play/phase_level.h"
 #include "play/play_loop.h"
 #include "play/play_state.h"
+#include "play/play_values.h"
 #include "play/hud.h"
 #include "play/player_shots.h"
 #include "play/player_weapons.h"
@@ -235,37 +236,10 @@ void start_game()
     sync_stage_header(stage);
     frame_count = 0;
     advance_frame_counter();
-    fps_frames = 0;
-    measured_fps = 0;
-    previous_input = 0;
-    input_bits = 0;
-    blend_mode_cache = BLEND_NONE;
-    blend_param_cache = 255;
-
-    live_enemies = 0;
-    stage_timer = -300;
-    live_shots = 0;
-    spawn_serial = SPAWN_SERIAL_START;
-    screen_fade = 0;
-    bonus_pool = 0;
-    fluu_break = 1;
-    background_frame = 0;
-    slow_level = 0;
-    slow_frames = 0;
-    pause_request = 0;
-    phase_level_blink = 0;
-    time_left = 0;
-    time_stop = 0;
-    screen_shake = 0;
-    slow_field_on = 0;
-    half_speed = 0;
-    // A game that ended during a tally must not pay its bonus into the next.
-    area_bonus[0] = area_bonus[1] = 0;
-
+    reset_play_values(SET_BY_START_GAME);
     const int t = GetTimeMs(0);
     fps_time = t;
     pacing_time = t;
-    boss_gauge = 0;
 
     reset_actors_except_players();
     reset_bullets();

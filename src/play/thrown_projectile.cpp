@@ -85,7 +85,7 @@ void update_thrown_projectile(int slot)
         score = clamp_to_int(int64_t{score} + 1);
         const int dy = GetRandomUpTo(33);
         const int dx = GetRandomUpTo(33);
-        spawn_spark(x + dx - 16, y + dy - 16, a[A_FLASH][slot], 1024, 1064, 20);
+        spawn_spark(x + dx - 16, y + dy - 16, a[A_FLASH][slot], 1024, IMG_GOLD_SPARK, 20);
         vx = KNOCKED_SPEED * direction;
         break;
     }

@@ -513,7 +513,7 @@ TEST_F(BombAttacks, DrawnValuesLandWhereTheirOrderSays)
         EXPECT_EQ(objects.f[O_ANGLE][objects_of(OBJ_GEM).at(0)], gem_angle);
         int struck = -1;
         for (int s : objects_of(OBJ_JITTER_SPARK))
-            if (objects.f[O_IMAGE][s] == IMG_GRAZE_SPARK) struck = s;
+            if (objects.f[O_IMAGE][s] == IMG_CYAN_SPARK) struck = s;
         ASSERT_GE(struck, 0);
         EXPECT_EQ(objects.f[O_ANGLE][struck], spark_angle);
         EXPECT_EQ(objects.f[O_X][struck], 400);

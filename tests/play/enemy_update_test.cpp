@@ -155,7 +155,7 @@ TEST_F(EnemyUpdate, DestroyedEnemiesPayByKindLevelAndHitter)
         EXPECT_EQ(objects_of(OBJ_LIFE_ITEM).size(), static_cast<size_t>(c.life_items));
         EXPECT_EQ(objects_of(OBJ_JITTER_SPARK).size(), 16u);
         const bool large = enemy_kinds[c.kind].gems > LARGE_ENEMY_GEMS;
-        EXPECT_EQ(bullets_of(IMG_BULLET_DEBRIS).size(), large ? 144u : 16u);
+        EXPECT_EQ(bullets_of(IMG_SMOKE_PUFF).size(), large ? 144u : 16u);
 
         // Gems fly out to the right, each 128 faster than the one before.
         const std::vector<int> gems = objects_of(OBJ_GEM, IMG_GEM);

@@ -16,6 +16,7 @@
 #include "play/phase_level.h"
 #include "play/play_loop.h"
 #include "play/play_state.h"
+#include "play/play_values.h"
 #include "play/player.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
@@ -41,23 +42,21 @@ void mix_pool(uint64_t& h, const int (&f)[POOL_FIELDS][N])
     }
 }
 
+// The pool cursors, the hashed play-wide values in their list's order, and
+// the random draws.
 struct PlayValues {
-    int v[22];
+    int v[4 + HASHED_PLAY_VALUE_COUNT + 1];
 };
 
 inline PlayValues play_values(int draw_base)
 {
-    return {{objects.cursor,   bullets.cursor,
-             backdrops.cursor, popups.cursor,
-             spawn_serial,     phase,
-             phase_level,      stage_timer,
-             live_enemies,     enemies_spawned,
-             slow_level,       slow_frames,
-             time_stop,        screen_fade,
-             bonus_pool,       fluu_break,
-             counter_bombs,    bombs_used,
-             misses,           max_hit_combo,
-             frame_count,      headless_random_draw_count() - draw_base}};
+    PlayValues p{};
+    int n = 0;
+    for (int cursor : {objects.cursor, bullets.cursor, backdrops.cursor, popups.cursor}) p.v[n++] = cursor;
+    for (const PlayValue& value : play_wide_values)
+        if (value.hash == HASHED) p.v[n++] = value.read();
+    p.v[n++] = headless_random_draw_count() - draw_base;
+    return p;
 }
 
 // The five pools (players included), the play-wide values and the random
