@@ -96,6 +96,10 @@ void print_streams(const GameResult& r)
         std::printf("; large enemies %d destroyed, %d left, %d cut off\n", destroyed, left, cut);
     }
     if (r.unseen_shots > 0) std::printf("  bullets fired unseen: %d\n", r.unseen_shots);
+    for (const EnemyLife& e : r.enemies)
+        if (e.bar_frames > 120)
+            std::printf("  %s of phase %d stayed over the bottom bar for %d frames\n", kind_label(e.kind).c_str(),
+                        e.phase, e.bar_frames);
 }
 
 void print_large(const GameResult& r)
@@ -182,6 +186,12 @@ void print_reach(Pilot pilot, int games, int players, int seed)
     for (int d = 0; d < 4; d++) {
         int reached[6] = {};
         int lost[6] = {};
+        // Of the games that played a phase to its end: the least time its
+        // closing stream had, and how many never reached it.
+        int least_left[4] = {1 << 30, 1 << 30, 1 << 30, 1 << 30};
+        int no_stream[4] = {};
+        int short_stream[4] = {};
+        int cut_off = 0;
         std::printf("  %-9s", DIFFICULTY_NAMES[d]);
         for (int g = 0; g < games; g++) {
             GameOptions o;
@@ -193,6 +203,14 @@ void print_reach(Pilot pilot, int games, int players, int seed)
             const GameResult r = play_stage(o);
             reached[r.highest_phase] += 1;
             for (int p = 1; p <= 5; p++) lost[p] += r.lives_lost[p];
+            for (int p = 1; p <= 3; p++) {
+                const PhaseStats& ps = r.phases[p];
+                if (r.highest_phase <= p) continue;
+                if (ps.stream_start < 0) no_stream[p]++;
+                else least_left[p] = std::min(least_left[p], ps.duration - ps.stream_start);
+                if (ps.stream_start >= 0 && ps.stream_last < ps.duration - 2) short_stream[p]++;
+            }
+            for (const EnemyLife& e : r.enemies) cut_off += e.cut_off;
             std::printf(" %d(%d)", r.highest_phase, r.frames);
         }
         std::printf("\n           ");
@@ -201,7 +219,16 @@ void print_reach(Pilot pilot, int games, int players, int seed)
             std::printf("\n            lives lost:");
             for (int p = 1; p <= 5; p++) std::printf(" %d", lost[p]);
         }
-        std::printf("\n");
+        std::printf("\n            closing streams of the phases played out:");
+        for (int p = 1; p <= 3; p++) {
+            std::printf(" phase %d: ", p);
+            if (least_left[p] < (1 << 30)) std::printf("at least %d frames left", least_left[p]);
+            else std::printf("-");
+            if (no_stream[p]) std::printf(", %d never began", no_stream[p]);
+            if (short_stream[p]) std::printf(", %d stopped early", short_stream[p]);
+            std::printf(";");
+        }
+        std::printf(" large enemies cut off: %d\n", cut_off);
     }
 }
 

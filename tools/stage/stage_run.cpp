@@ -393,6 +393,7 @@ LoopSpan closing_loop(int phase_no)
     return span;
 }
 
+constexpr int BAR_TOP = 432;
 constexpr int KIND_ROCK = 8;
 constexpr int KIND_ROCK_LEFT = 17;
 constexpr int KIND_STARS = 34;
@@ -630,6 +631,10 @@ private:
         e->y = f[A_Y][s];
         e->age = f[A_AGE][s];
         e->armour = f[A_ARMOUR][s];
+        // Over the bottom bar: below y 432 and within the screen's width.
+        const bool over_bar = e->y > BAR_TOP && e->x >= 0 && e->x < 640;
+        e->bar_run = over_bar ? e->bar_run + 1 : 0;
+        e->bar_frames = std::max(e->bar_frames, e->bar_run);
         const ScriptSpan span = script_span(e->kind);
         e->script_record = span.first >= 0 ? f[A_GEMS][s] / 4 - span.first : 0;
     }

@@ -60,6 +60,8 @@ struct EnemyLife {
     // Still in the field, short of its script's last record, when its
     // phase time ran out (set for phases 1-3 only).
     bool cut_off = false;
+    // The longest run of frames it spent in the field over the bottom bar.
+    int bar_frames = 0, bar_run = 0;
     int cut_off_record = 0;  // the record it stood at then (0 = the first)
     // Went off the field (or with a parent that did) while its phase time
     // ran and before its script's last record.
