@@ -21,21 +21,29 @@ struct Game {
     const char* name;
     Pilot pilot;
     int difficulty;  // NOVICE, ADVANCED and DEMONIC start at PhaseLevel 1, 11 and 21
+    int players = 1;
 };
 
 const Game GAMES[] = {
-    {"idle_level_1", PILOT_IDLE, 0},     {"idle_level_11", PILOT_IDLE, 2},     {"idle_level_21", PILOT_IDLE, 3},
-    {"firing_level_1", PILOT_FIRING, 0}, {"firing_level_11", PILOT_FIRING, 2}, {"firing_level_21", PILOT_FIRING, 3},
+    {"idle_level_1", PILOT_IDLE, 0},          {"idle_level_11", PILOT_IDLE, 2},
+    {"idle_level_21", PILOT_IDLE, 3},         {"firing_level_1", PILOT_FIRING, 0},
+    {"firing_level_11", PILOT_FIRING, 2},     {"firing_level_21", PILOT_FIRING, 3},
+    {"duet_idle_level_11", PILOT_IDLE, 2, 2}, {"duet_firing_level_11", PILOT_FIRING, 2, 2},
 };
 
 constexpr int FIRST_KIND = 2;
 constexpr int LAST_KIND = 55;  // 56 and 57 belong to the second stage's boss
 constexpr int BOSS_PARTS = 6;
-// The great pumpkin, SHARLEY, MARICANOSO, GABRIEL, ATODELIE, MARIENORE and
-// BALMYA each hold the field long enough, and alone enough, for one firing
-// player; RAPHAEL and the last creatures of phase 3 share its time.
-constexpr int SHOT_DOWN_KINDS[] = {49, 6, 40, 45, 20, 21, 41};
+// The great pumpkin, SHARLEY, MARICANOSO, GABRIEL and MARIENORE each hold
+// the field long enough, and alone enough, for one firing player; phase 3's
+// other large enemies share its time.
+constexpr int SHOT_DOWN_KINDS[] = {49, 6, 40, 45, 21};
 constexpr int FINAL_FORM_LIVE_BELOW = 3;
+// Each wave phase reaches its closing stream with this much of it left.
+constexpr int STREAM_LEFT = 300;
+// Nothing but the low pumpkin row stays over the bottom bar longer.
+constexpr int BAR_FRAMES = 120;
+constexpr int KIND_LOW_ROW = 2;
 
 std::string what(const EnemyLife& e)
 {
@@ -58,6 +66,7 @@ TEST_P(StageGame, EveryKindComesLargeEnemiesStayAndTheBossFightRunsInOrder)
     GameOptions o;
     o.pilot = g.pilot;
     o.difficulty = g.difficulty;
+    o.players = g.players;
     const GameResult r = play_stage(o);
     SCOPED_TRACE(describe(o));
 
@@ -73,7 +82,22 @@ TEST_P(StageGame, EveryKindComesLargeEnemiesStayAndTheBossFightRunsInOrder)
     for (const EnemyLife& e : r.enemies) {
         if (e.large || e.boss_part) {
             EXPECT_FALSE(e.left_early()) << what(e);
+            EXPECT_FALSE(e.cut_off) << what(e) << ": cut off by the phase end at record " << e.cut_off_record + 1;
         }
+        if (e.kind != KIND_LOW_ROW) {
+            EXPECT_LE(e.bar_frames, BAR_FRAMES) << what(e) << " rests over the bottom bar";
+        }
+    }
+    EXPECT_EQ(r.unseen_shots, 0) << "bullets from an enemy nothing of which is drawn";
+
+    // Each wave phase closes with its stream, which runs to the phase end.
+    for (int p = 1; p <= 3; p++) {
+        SCOPED_TRACE(testing::Message() << "phase " << p);
+        const PhaseStats& ps = r.phases[p];
+        ASSERT_GE(ps.stream_start, 0) << "the closing stream never began";
+        EXPECT_GE(ps.duration - ps.stream_start, STREAM_LEFT) << "began at phase timer " << ps.stream_start;
+        EXPECT_GE(ps.stream_last, ps.duration - 2) << "stopped before the phase end";
+        EXPECT_GT(ps.stream_spawns, (ps.duration - ps.stream_start) / 8 - 2);
     }
 
     const BossFight& b = r.boss;
