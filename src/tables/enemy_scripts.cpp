@@ -330,13 +330,15 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_field(HIT_RADIUS, 6400),              // the shell opens: can be hit
     set_field(LOOP1, 0),                      // rounds
     set_shot(cell(3, RED), -9, CURL_CW),      // curling red bullets
-    set_firing(24, ANY, TOP),                 // at every level
+    set_firing(24, ANY, 6),                   // up to PhaseLevel 5
+    fan(384, 8, 128),                         // a ring of 8
+    set_firing(24, 5, TOP),                   // from PhaseLevel 6 on
     fan(384, 12, 85),                         // a ring of 12
     set_shot(cell(3, VIOLET), -9, CURL_CCW),  // and the ring curling the other way
     set_firing(24, 9, TOP),                   // from PhaseLevel 10 on
     fan(384, 12, 85),                         // second ring
     wait(45),                                 // pause
-    count_jump(LOOP1, 6, -7),                 // six rounds
+    count_jump(LOOP1, 6, -9),                 // six rounds
     set_field(HIT_RADIUS, 0),                 // closes again
     accelerate_slow(1, 0, 40),                // back off to the right
     wait(FOREVER),                            // gone
@@ -410,7 +412,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     laser(2048, 40, 144),             // the lower laser
     velocity(0, 3, 24),               // back down
     accelerate(0, -3, 1),             // and stop
-    count_jump(LOOP2, 4, -26),        // four rounds
+    count_jump(LOOP2, 5, -26),        // five rounds
     velocity(-1, 0, 8),               // turn away to the left
     accelerate(-1, 0, 5),             // speeding up to 6 pixels a frame
     wait(FOREVER),                    // and fly off
@@ -470,6 +472,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, ANY, TOP),                // at every level
     set_field(LOOP1, 0),                     // opening rounds
     set_field(SHOT_ANGLE, 400, 224),         // a random firing angle 400..624
+    set_firing(16, ANY, 6),                  // up to PhaseLevel 5
+    fan(320, 3, 64),                         // a fan of 3 that way
+    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on
     fan(320, 5, 48),                         // a fan of 5 that way
     wait(20),                                // pause
     add_field(SHOT_ANGLE, 512, 128),         // turn by 512 to 640
@@ -481,10 +486,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_stream(512, 3, 6),                 // aimed stream of PhaseLevel / 6 + 3
     set_bullet(cell(3, VIOLET), 0),          // violet bullets again
     wait(30),                                // pause
-    count_jump(LOOP1, 10, -12),              // ten opening rounds; its parts come in the ninth
+    count_jump(LOOP1, 10, -14),              // ten opening rounds; its parts come in the ninth
+    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on, while its parts fight:
     set_shot(cell(2, GOLD), -6, 0),          // gold cross turning with age
     fan(256, 4, 256),                        // four arms
-    wait(6),                                 // next step
+    wait(9),                                 // next step
     branch_fewer(3, -3),                     // repeat while 3 or more enemies live
     set_field(PARENT, 0),                    // leaves the parent
     phase_timer(1, 0),                       // restarts the phase timer at 1 for its second form
@@ -527,13 +533,15 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(88),                         // fades in
     set_field(LOOP1, 0),              // rounds
     set_shot(cell(1, RED), LEFT, 0),  // red arrows
-    set_firing(24, ANY, TOP),         // at every level
+    set_firing(24, ANY, 6),           // up to PhaseLevel 5
+    aimed_single(416),                // one aimed arrow
+    set_firing(24, 5, TOP),           // from PhaseLevel 6 on
     aimed_fan(416, 3, 48),            // aimed fan of 3
     wait(36),                         // pause
     set_firing(24, 10, TOP),          // from PhaseLevel 11 on
     aimed_fan(352, 7, 48),            // aimed fan of 7
     wait(36),                         // pause
-    count_jump(LOOP1, 14, -7),        // fourteen rounds
+    count_jump(LOOP1, 14, -9),        // fourteen rounds
     accelerate(1, 0, 4),              // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                    // and fly off
     marker(),
@@ -552,13 +560,15 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(56),                                // fades in
     set_field(LOOP1, 0),                     // rounds
     set_shot(cell(2, CYAN), 448, CURL_CCW),  // cyan bullets curling upward
-    set_firing(16, ANY, TOP),                // at every level
+    set_firing(16, ANY, 6),                  // up to PhaseLevel 5
+    fan(384, 3, 48),                         // fan of 3
+    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on
     fan(384, 5, 32),                         // fan of 5
     set_shot(cell(2, CYAN), 576, CURL_CW),   // and curling downward
     set_firing(16, 5, TOP),                  // from PhaseLevel 6 on
     fan(384, 5, 32),                         // fan of 5
     wait(50),                                // pause
-    count_jump(LOOP1, 20, -7),               // twenty rounds
+    count_jump(LOOP1, 20, -9),               // twenty rounds
     accelerate(1, 0, 4),                     // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                           // and fly off
     marker(),
@@ -621,14 +631,16 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     spawn_child(544, 0, 0),                 // fourth flame
     set_field(LOOP1, 0),                    // rounds
     set_shot(cell(4, VIOLET), LEFT, 0),     // large violet bullets
-    set_firing(24, ANY, TOP),               // at every level
+    set_firing(24, ANY, 6),                 // up to PhaseLevel 5
+    aimed_spread(320, 3, 96),               // aimed spread of 3
+    set_firing(24, 5, TOP),                 // from PhaseLevel 6 on
     aimed_spread(320, 6, 160),              // aimed spread of 6
     wait(50),                               // pause
     set_shot(cell(2, RED), -4, SPIRAL_CW),  // spiralling red bullets
     set_firing(16, 6, TOP),                 // from PhaseLevel 7 on
     fan(320, 10, 102),                      // ring of 10
     wait(50),                               // pause
-    count_jump(LOOP1, 3, -8),               // three rounds
+    count_jump(LOOP1, 3, -10),              // three rounds
     velocity(5, 0, FOREVER),                // away to the right
     marker(),
     // Kind 32, FOXBLAZE: a flame circling its parent.
@@ -743,18 +755,24 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake_slow(16),                        // stop
     spawn_child(567, -40, 0),              // a SCARABE that spirals ahead of it
     set_shot(cell(3, GOLD), LEFT, BRAKE),  // gold bullets that brake and return
-    set_firing(32, ANY, TOP),              // at every level
-    spread(1280, 12, 512),                 // a wide burst forward
+    set_firing(32, ANY, 6),                // up to PhaseLevel 5
+    spread(1280, 6, 512),                  // a burst of 6 forward
+    set_firing(32, 5, TOP),                // from PhaseLevel 6 on
+    spread(1280, 12, 512),                 // a wide burst of 12
     wait(40),                              // pause
     spawn_child(567, -40, 0),              // a second SCARABE
     set_field(LOOP1, 0),                   // rounds
     set_shot(cell(2, RED), LEFT, 0),       // red bullets
+    set_firing(32, ANY, TOP),              // at every level
     aimed_fan(416, 3, 24),                 // aimed fan of 3
     wait(40),                              // pause
     set_shot(cell(3, GOLD), LEFT, BRAKE),  // gold bullets that brake and return
-    spread(1280, 12, 512),                 // a wide burst forward
+    set_firing(32, ANY, 6),                // up to PhaseLevel 5
+    spread(1280, 6, 512),                  // a burst of 6 forward
+    set_firing(32, 5, TOP),                // from PhaseLevel 6 on
+    spread(1280, 12, 512),                 // a wide burst of 12
     wait(40),                              // pause
-    count_jump(LOOP1, 6, -6),              // six rounds
+    count_jump(LOOP1, 8, -10),             // eight rounds
     velocity(5, 0, FOREVER),               // away to the right
     marker(),
     // Kind 42, SCARABE: a spinning beetle that opens up to shoot.
@@ -866,10 +884,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 7, -20),                  // fourteen rounds
     velocity(5, 0, FOREVER),                    // away to the right
     marker(),
-    // Kind 50, R CANNON: an unseen cannon circling and firing.
+    // Kind 50, R CANNON: an unseen cannon circling its parent's head and
+    // firing from PhaseLevel 6 on.
     set_field(LOOP1, 0),              // shots
     set_shot(cell(2, RED), LEFT, 0),  // red bullets
-    set_firing(24, ANY, TOP),         // at every level
+    set_firing(24, 5, TOP),           // from PhaseLevel 6 on
     aimed_single(448),                // aimed bullet
     wait(32),                         // pause
     count_jump(LOOP1, 1000, -3),      // repeat
@@ -904,7 +923,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake(6),                          // stop: the spiral begins
     set_field(LOOP1, 0),               // shots
     set_shot(cell(2, CYAN), LEFT, 0),  // cyan bullets
-    set_firing(24, ANY, TOP),          // at every level
+    set_firing(24, 3, TOP),            // from PhaseLevel 4 on
     aimed_single(416),                 // aimed bullet
     wait(24),                          // pause
     count_jump(LOOP1, 6, -3),          // six shots

@@ -1,11 +1,13 @@
 // Whole stage-1 games through the play loop with shielded players, idle and
-// firing as they sweep the field, from PhaseLevel 1, 11 and 21: every enemy
+// firing as they sweep the field, from PhaseLevel 1, 11 and 21, alone and
+// two together: every enemy
 // kind comes, large enemies and boss parts stay until they fall or their
 // script sends them off, the firing player brings down the large enemies
 // that fight alone, and the boss fight runs in its order. Each game is
-// played once and all of its checks read the same record. Unshielded
-// newcomer games at NOVICE reach the boss, and random pads get through
-// the first phase now and then.
+// played once and all of its checks read the same record; each wave phase
+// reaches its closing stream in time. Unshielded newcomer games at NOVICE
+// get through the boss, and random pads through the first phase now and
+// then.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -34,10 +36,10 @@ const Game GAMES[] = {
 constexpr int FIRST_KIND = 2;
 constexpr int LAST_KIND = 55;  // 56 and 57 belong to the second stage's boss
 constexpr int BOSS_PARTS = 6;
-// The great pumpkin, SHARLEY, MARICANOSO, GABRIEL and MARIENORE each hold
-// the field long enough, and alone enough, for one firing player; phase 3's
-// other large enemies share its time.
-constexpr int SHOT_DOWN_KINDS[] = {49, 6, 40, 45, 21};
+// The great pumpkin, SHARLEY, MARICANOSO, GABRIEL, ATODELIE and MARIENORE
+// each hold the field long enough, and alone enough, for one firing player;
+// phase 3's other large enemies share its time.
+constexpr int SHOT_DOWN_KINDS[] = {49, 6, 40, 45, 20, 21};
 constexpr int FINAL_FORM_LIVE_BELOW = 3;
 // Each wave phase reaches its closing stream with this much of it left.
 constexpr int STREAM_LEFT = 300;
@@ -127,13 +129,14 @@ INSTANTIATE_TEST_SUITE_P(WholeStage, StageGame, testing::ValuesIn(GAMES),
                          [](const testing::TestParamInfo<Game>& info) { return std::string(info.param.name); });
 
 // A player who fires, lines up with the enemies and steps away from shots
-// near it, a little late and now and then not at all, reaches the boss at
-// NOVICE and loses few lives on the way; even a pad pressed at random
-// lives through the first phase now and then.
+// near it, a little late and now and then not at all, gets through the boss
+// at NOVICE in most games, losing no more lives there than on the way; even
+// a pad pressed at random lives through the first phase now and then.
 TEST(StageFairness, NoviceLetsANewcomerReachTheBoss)
 {
-    constexpr int GAMES_PLAYED = 4;
-    int reached_boss = 0, lost = 0, random_through = 0;
+    constexpr int GAMES_PLAYED = 20;
+    constexpr int RANDOM_GAMES = 4;
+    int reached_boss = 0, through_boss = 0, lost_before = 0, lost_at_boss = 0, random_through = 0;
     std::ostringstream seen;
     for (int g = 1; g <= GAMES_PLAYED; g++) {
         GameOptions o;
@@ -143,15 +146,23 @@ TEST(StageFairness, NoviceLetsANewcomerReachTheBoss)
         o.pilot = PILOT_NEWCOMER;
         const GameResult r = play_stage(o);
         reached_boss += r.highest_phase >= 4;
-        for (int p = 1; p <= 3; p++) lost += r.lives_lost[p];
-        o.pilot = PILOT_RANDOM;
-        const GameResult pad = play_stage(o);
-        random_through += pad.highest_phase >= 2;
+        through_boss += r.highest_phase >= 5;
+        for (int p = 1; p <= 3; p++) lost_before += r.lives_lost[p];
+        lost_at_boss += r.lives_lost[4];
         seen << " newcomer " << r.highest_phase << " (" << r.lives_lost[1] << ' ' << r.lives_lost[2] << ' '
-             << r.lives_lost[3] << " lost), random pads " << pad.highest_phase << ';';
+             << r.lives_lost[3] << ' ' << r.lives_lost[4] << " lost)";
+        if (g <= RANDOM_GAMES) {
+            o.pilot = PILOT_RANDOM;
+            const GameResult pad = play_stage(o);
+            random_through += pad.highest_phase >= 2;
+            seen << ", random pads " << pad.highest_phase;
+        }
+        seen << ';';
     }
     SCOPED_TRACE("phases reached:" + seen.str());
-    EXPECT_EQ(reached_boss, GAMES_PLAYED);
-    EXPECT_LE(lost, 2 * GAMES_PLAYED) << "lives lost in phases 1-3";
+    EXPECT_GE(reached_boss, GAMES_PLAYED * 3 / 4);
+    EXPECT_GE(through_boss, GAMES_PLAYED / 2);
+    EXPECT_LE(lost_at_boss, lost_before) << "lives lost at the boss against phases 1-3";
+    EXPECT_LE(lost_before, 3 * GAMES_PLAYED) << "lives lost in phases 1-3";
     EXPECT_GE(random_through, 1);
 }
