@@ -1,13 +1,12 @@
 // Whole stage-1 games through the play loop with shielded players, idle and
 // firing as they sweep the field, from PhaseLevel 1, 11 and 21, alone and
-// two together: every enemy
-// kind comes, large enemies and boss parts stay until they fall or their
-// script sends them off, the firing player brings down the large enemies
-// that fight alone, and the boss fight runs in its order. Each game is
-// played once and all of its checks read the same record; each wave phase
-// reaches its closing stream in time. Unshielded newcomer games at NOVICE
-// get through the boss, and random pads through the first phase now and
-// then.
+// two together: every enemy kind comes, each wave phase reaches its closing
+// stream in time, large enemies and boss parts stay until they fall or their
+// script sends them off and none is cut off by the phase end, the firing
+// player brings down the large enemies that fight alone, and the boss fight
+// runs in its order. Each game is played once and all of its checks read the
+// same record. Unshielded newcomer games at NOVICE get through the boss, and
+// random pads through the first phase now and then.
 #include <gtest/gtest.h>
 
 #include <sstream>
