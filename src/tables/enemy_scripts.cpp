@@ -24,7 +24,6 @@ constexpr ScriptRecord count_jump(int field, int limit, int records) { return {S
 constexpr ScriptRecord add_field(int field, int value, int random = 0) { return {SC_ADD_FIELD, field, value, random}; }
 constexpr ScriptRecord sound(int se) { return {SC_SOUND, se, 0, 0}; }
 constexpr ScriptRecord phase_timer(int value, int change) { return {SC_SET_PHASE_TIMER, value, change, 0}; }
-constexpr ScriptRecord leave(int keep_children) { return {SC_LEAVE, keep_children, 0, 0}; }
 constexpr ScriptRecord set_firing(int per_level, int above, int below)
 {
     return {SC_SET_FIRING, per_level, above, below};
@@ -38,7 +37,8 @@ constexpr ScriptRecord set_shot(int image, int angle, int flags) { return {SC_SE
 constexpr ScriptRecord contact(ScriptRecord r) { return {r.op | SC_CONTACT, r.a1, r.a2, r.a3}; }
 
 constexpr int shot_op(int form, bool aimed) { return SC_ATTACK | form | (aimed ? SC_AIMED : 0); }
-constexpr ScriptRecord aimed_single(int speed) { return {shot_op(FORM_SINGLE, true), speed, 0, 0}; }
+// One aimed bullet: an aimed fan of one (the aimed single code is never used).
+constexpr ScriptRecord aimed_single(int speed) { return {shot_op(FORM_FAN, true), speed, 1, 0}; }
 // count = PhaseLevel / per + base
 constexpr ScriptRecord aimed_stream(int speed, int base, int per)
 {
@@ -65,7 +65,6 @@ constexpr ScriptRecord aimed_laser(int speed, int power, int width)
 {
     return {shot_op(FORM_LASER, true), speed, power, width};
 }
-constexpr ScriptRecord aimed_missile(int speed) { return {shot_op(FORM_MISSILE, true), speed, 0, 0}; }
 constexpr ScriptRecord missile(int speed) { return {shot_op(FORM_MISSILE, false), speed, 0, 0}; }
 
 // Enemy fields the scripts address.
@@ -197,7 +196,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_laser(2048, 50, 144),        // an aimed laser
     velocity(0, -2, 40),               // back to the middle
     accelerate(0, 2, 1),               // and stop
-    count_jump(LOOP2, 4, -24),         // four rounds
+    count_jump(LOOP2, 3, -24),         // three rounds
     velocity(-1, 0, 8),                // turn away to the left
     accelerate(-1, 0, 5),              // speeding up to 6 pixels a frame
     wait(FOREVER),                     // and fly off
@@ -226,9 +225,10 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_single(384),                 // one aimed bullet
     wait(FOREVER),                     // fly off
     marker(),
-    // Kind 9, WAVEWAVE: an unseen emitter of bullet walls, weaving from
-    // PhaseLevel 6 on.
-    velocity(-1, 0, 1),                       // drift left slowly, slower than its walls
+    // Kind 9, WAVEWAVE: an unseen emitter of bullet walls at the right edge,
+    // weaving from PhaseLevel 6 on.
+    velocity(-1, 0, 16),                      // edge in to x 656
+    velocity(0, 0, 1),                        // and hold there: the walls start at the edge
     set_field(LOOP1, 0),                      // count the walls
     set_shot(cell(5, CYAN), LEFT, 0),         // cyan bullets
     set_firing(16, ANY, 6),                   // up to PhaseLevel 5
@@ -237,8 +237,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(16, 5, TOP),                   // from PhaseLevel 6 on
     fan(384, 5, 24),                          // a tight wall of 5
     wait(24),                                 // between walls
-    count_jump(LOOP1, 10, -7),                // ten walls
-    leave(0),                                 // gone
+    count_jump(LOOP1, 8, -7),                 // eight walls
+    velocity(2, 0, 1),                        // back out to the right
+    wait(FOREVER),                            // gone
     marker(),
     // Kind 10, HELLISHER: stops, sprays the player, then rushes past.
     velocity(-7, 0, 24),              // fly in 168 pixels
@@ -310,7 +311,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     missile(2304),                     // a missile straight ahead
     set_muzzle(0, 0, 0),               // back to the body
     wait(50),                          // pause
-    set_field(LOOP1, 0),               // two more rounds
+    // A second round, its missile from PhaseLevel 6 on.
     set_shot(cell(1, CYAN), LEFT, 0),  // cyan arrows
     set_firing(32, ANY, TOP),          // at every level
     aimed_stream(512, 3, 6),           // aimed stream of PhaseLevel / 6 + 3
@@ -320,7 +321,6 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     missile(2304),                     // a missile straight ahead
     set_muzzle(0, 0, 0),               // back to the body
     wait(50),                          // pause
-    count_jump(LOOP1, 2, -9),          // second and third rounds
     accelerate(1, 0, 8),               // off to the right
     wait(FOREVER),                     // gone
     marker(),
@@ -330,13 +330,15 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_field(HIT_RADIUS, 6400),              // the shell opens: can be hit
     set_field(LOOP1, 0),                      // rounds
     set_shot(cell(3, RED), -9, CURL_CW),      // curling red bullets
-    set_firing(24, ANY, TOP),                 // at every level
+    set_firing(24, ANY, 6),                   // up to PhaseLevel 5
+    fan(384, 8, 128),                         // a ring of 8
+    set_firing(24, 5, TOP),                   // from PhaseLevel 6 on
     fan(384, 12, 85),                         // a ring of 12
     set_shot(cell(3, VIOLET), -9, CURL_CCW),  // and the ring curling the other way
     set_firing(24, 9, TOP),                   // from PhaseLevel 10 on
     fan(384, 12, 85),                         // second ring
     wait(45),                                 // pause
-    count_jump(LOOP1, 6, -7),                 // six rounds
+    count_jump(LOOP1, 6, -9),                 // six rounds
     set_field(HIT_RADIUS, 0),                 // closes again
     accelerate_slow(1, 0, 40),                // back off to the right
     wait(FOREVER),                            // gone
@@ -451,7 +453,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake(1),                      // and stops
     set_field(LOOP1, 0),           // chimes
     sound(SE_TIME_STOP),           // a chime
-    wait(16),                      // every 16 frames
+    wait(15),                      // every 16 frames with the counted jump
     count_jump(LOOP1, 4, -2),      // four times
     wait_fewer(4, 30, 3000),       // until fewer than 4 enemies live
     sound(SE_BLAST),               // the formation breaks
@@ -464,60 +466,66 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     marker(),
     // Kind 23, CHATNOIR: the first boss; attached it cannot fall, alone it
     // restarts the phase timer for its final form.
-    wait(60),                            // rises with its control
-    set_field(HIT_RADIUS, 6400),         // hittable
-    set_bullet(cell(3, VIOLET), 0),      // violet bullets
-    set_firing(16, ANY, TOP),            // at every level
-    set_field(LOOP1, 0),                 // opening rounds
-    set_field(SHOT_ANGLE, 400, 224),     // a random firing angle 400..624
-    fan(320, 5, 48),                     // a fan of 5 that way
-    wait(20),                            // pause
-    add_field(SHOT_ANGLE, 512, 128),     // turn by 512 to 640
-    set_firing(16, 7, TOP),              // from PhaseLevel 8 on
-    fan(256, 16, 64),                    // a ring of 16 offset from the fan
-    wait(20),                            // pause
-    set_bullet(cell(1, CYAN), 0),        // cyan arrows
-    set_firing(16, ANY, TOP),            // at every level
-    aimed_stream(512, 3, 6),             // aimed stream of PhaseLevel / 6 + 3
-    set_bullet(cell(3, VIOLET), 0),      // violet bullets again
-    wait(30),                            // pause
-    count_jump(LOOP1, 10, -12),          // ten opening rounds; its parts come in the ninth
-    set_shot(cell(2, GOLD), -6, 0),      // gold cross turning with age
-    fan(256, 4, 256),                    // four arms
-    wait(6),                             // next step
-    branch_fewer(3, -3),                 // repeat while 3 or more enemies live
-    set_field(PARENT, 0),                // leaves the parent
-    phase_timer(1, 0),                   // restarts the phase timer at 1 for its second form
-    sound(SE_BLAST),                     // the final form begins, with the armour left
-    set_field(LOOP2, 0),                 // final rounds
-    velocity(0, -2, 30),                 // rise
-    set_bullet(cell(4, RED), 0),         // large red bullets
-    set_firing(24, ANY, TOP),            // at every level
-    aimed_spread(384, 8, 160),           // aimed spread of 8
-    velocity(0, 2, 60),                  // sink
-    set_bullet(cell(0, CYAN), CURL_CW),  // curling cyan bullets
-    aimed_fan(320, 9, 28),               // aimed fan of 9
-    velocity(0, -2, 30),                 // back to the middle
-    accelerate(0, 2, 1),                 // and stop
-    wait(40),                            // hold (once the time is up it drifts away)
-    set_firing(16, 6, TOP),              // from PhaseLevel 7 on
-    aimed_missile(2304),                 // a homing missile
-    set_firing(0, 11, TOP),              // from PhaseLevel 12 on
-    aimed_laser(2048, 60, 144),          // an aimed laser
-    count_jump(LOOP2, 300, -14),         // loops its final attack
-    wait(FOREVER),                       // the phase is over
+    wait(60),                                // rises with its control
+    set_field(HIT_RADIUS, 6400),             // hittable
+    set_bullet(cell(3, VIOLET), 0),          // violet bullets
+    set_firing(16, ANY, TOP),                // at every level
+    set_field(LOOP1, 0),                     // opening rounds
+    set_field(SHOT_ANGLE, 400, 224),         // a random firing angle 400..624
+    set_firing(16, ANY, 6),                  // up to PhaseLevel 5
+    fan(320, 3, 64),                         // a fan of 3 that way
+    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on
+    fan(320, 5, 48),                         // a fan of 5 that way
+    wait(20),                                // pause
+    add_field(SHOT_ANGLE, 512, 128),         // turn by 512 to 640
+    set_firing(16, 7, TOP),                  // from PhaseLevel 8 on
+    fan(256, 16, 64),                        // a ring of 16 offset from the fan
+    wait(20),                                // pause
+    set_bullet(cell(1, CYAN), 0),            // cyan arrows
+    set_firing(16, ANY, TOP),                // at every level
+    aimed_stream(512, 3, 6),                 // aimed stream of PhaseLevel / 6 + 3
+    set_bullet(cell(3, VIOLET), 0),          // violet bullets again
+    wait(30),                                // pause
+    count_jump(LOOP1, 10, -14),              // ten opening rounds; its parts come in the ninth
+    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on, while its parts fight:
+    set_shot(cell(2, GOLD), -6, 0),          // gold cross turning with age
+    fan(256, 4, 256),                        // four arms
+    wait(9),                                 // next step
+    branch_fewer(3, -3),                     // repeat while 3 or more enemies live
+    set_field(PARENT, 0),                    // leaves the parent
+    phase_timer(1, 0),                       // restarts the phase timer at 1 for its second form
+    sound(SE_BLAST),                         // the final form begins, with the armour left
+    set_field(LOOP2, 0),                     // final rounds
+    velocity(0, -2, 30),                     // rise
+    set_bullet(cell(4, RED), 0),             // large red bullets
+    set_firing(24, ANY, TOP),                // at every level
+    aimed_spread(384, 8, 160),               // aimed spread of 8
+    velocity(0, 2, 60),                      // sink
+    set_shot(cell(0, CYAN), LEFT, CURL_CW),  // curling cyan bullets; missiles leave to the left
+    aimed_fan(320, 9, 28),                   // aimed fan of 9
+    velocity(0, -2, 30),                     // back to the middle
+    accelerate(0, 2, 1),                     // and stop
+    wait(40),                                // hold (once the time is up it drifts away)
+    set_firing(16, 6, TOP),                  // from PhaseLevel 7 on
+    missile(2304),                           // a homing missile
+    set_firing(0, 11, TOP),                  // from PhaseLevel 12 on
+    aimed_laser(2048, 60, 144),              // an aimed laser
+    count_jump(LOOP2, 300, -14),             // loops its final attack
+    wait(FOREVER),                           // the phase is over
     marker(),
     // Kind 24, LE PAILLE AU NEZ: a boss part with spreads and lasers.
     wait(72),                          // fades in
     set_field(LOOP1, 0),               // rounds
     set_shot(cell(4, GOLD), LEFT, 0),  // large gold bullets
-    set_firing(24, ANY, TOP),          // at every level
+    set_firing(24, ANY, 6),            // up to PhaseLevel 5
+    aimed_spread(288, 3, 96),          // aimed spread of 3
+    set_firing(24, 5, TOP),            // from PhaseLevel 6 on
     aimed_spread(288, 6, 128),         // aimed spread of 6
     wait(50),                          // pause
     set_firing(0, 8, TOP),             // from PhaseLevel 9 on
     aimed_laser(1792, 40, 100),        // an aimed laser
     wait(50),                          // pause
-    count_jump(LOOP1, 10, -7),         // ten rounds
+    count_jump(LOOP1, 10, -9),         // ten rounds
     accelerate(1, 0, 4),               // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                     // and fly off
     marker(),
@@ -525,13 +533,15 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(88),                         // fades in
     set_field(LOOP1, 0),              // rounds
     set_shot(cell(1, RED), LEFT, 0),  // red arrows
-    set_firing(24, ANY, TOP),         // at every level
+    set_firing(24, ANY, 6),           // up to PhaseLevel 5
+    aimed_single(416),                // one aimed arrow
+    set_firing(24, 5, TOP),           // from PhaseLevel 6 on
     aimed_fan(416, 3, 48),            // aimed fan of 3
     wait(36),                         // pause
     set_firing(24, 10, TOP),          // from PhaseLevel 11 on
     aimed_fan(352, 7, 48),            // aimed fan of 7
     wait(36),                         // pause
-    count_jump(LOOP1, 14, -7),        // fourteen rounds
+    count_jump(LOOP1, 14, -9),        // fourteen rounds
     accelerate(1, 0, 4),              // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                    // and fly off
     marker(),
@@ -550,13 +560,15 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(56),                                // fades in
     set_field(LOOP1, 0),                     // rounds
     set_shot(cell(2, CYAN), 448, CURL_CCW),  // cyan bullets curling upward
-    set_firing(16, ANY, TOP),                // at every level
+    set_firing(16, ANY, 6),                  // up to PhaseLevel 5
+    fan(384, 3, 48),                         // fan of 3
+    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on
     fan(384, 5, 32),                         // fan of 5
     set_shot(cell(2, CYAN), 576, CURL_CW),   // and curling downward
     set_firing(16, 5, TOP),                  // from PhaseLevel 6 on
     fan(384, 5, 32),                         // fan of 5
     wait(50),                                // pause
-    count_jump(LOOP1, 20, -7),               // twenty rounds
+    count_jump(LOOP1, 20, -9),               // twenty rounds
     accelerate(1, 0, 4),                     // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                           // and fly off
     marker(),
@@ -566,17 +578,21 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_field(HIT_RADIUS, 8000),                   // hittable
     set_field(LOOP1, 0),                           // rings
     set_shot(cell(5, VIOLET), -3, 0),              // large violet bullets, ring turning with age
-    set_firing(16, ANY, TOP),                      // at every level
+    set_firing(16, ANY, 6),                        // up to PhaseLevel 5
+    fan(256, 6, 170),                              // ring of 6
+    set_firing(16, 5, TOP),                        // from PhaseLevel 6 on
     fan(256, 12, 85),                              // ring of 12
     wait(50),                                      // pause
-    count_jump(LOOP1, 6, -4),                      // six rings
+    count_jump(LOOP1, 6, -6),                      // six rings
     set_field(LOOP2, 1),                           // from now on it can be destroyed
     set_field(LOOP1, 0),                           // rounds
     set_shot(cell(5, VIOLET), LEFT, STOP_AND_GO),  // bullets that stop and go
-    set_firing(16, ANY, TOP),                      // at every level
+    set_firing(16, ANY, 6),                        // up to PhaseLevel 5
+    aimed_fan(384, 3, 64),                         // aimed fan of 3
+    set_firing(16, 5, TOP),                        // from PhaseLevel 6 on
     aimed_fan(384, 5, 64),                         // aimed fan of 5
     wait(60),                                      // pause
-    count_jump(LOOP1, 13, -4),                     // thirteen rounds
+    count_jump(LOOP1, 13, -6),                     // thirteen rounds
     accelerate(1, 0, 4),                           // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                                 // and fly off
     marker(),
@@ -589,7 +605,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),          // at every level
     aimed_fan(448, 2, 32),             // an aimed pair
     velocity(0, 3, 20),                // down
-    count_jump(LOOP1, 6, -5),          // six rounds
+    count_jump(LOOP1, 4, -5),          // four rounds
     accelerate_slow(-1, 0, 40),        // away to the left
     wait(FOREVER),                     // gone
     marker(),
@@ -615,14 +631,16 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     spawn_child(544, 0, 0),                 // fourth flame
     set_field(LOOP1, 0),                    // rounds
     set_shot(cell(4, VIOLET), LEFT, 0),     // large violet bullets
-    set_firing(24, ANY, TOP),               // at every level
+    set_firing(24, ANY, 6),                 // up to PhaseLevel 5
+    aimed_spread(320, 3, 96),               // aimed spread of 3
+    set_firing(24, 5, TOP),                 // from PhaseLevel 6 on
     aimed_spread(320, 6, 160),              // aimed spread of 6
     wait(50),                               // pause
     set_shot(cell(2, RED), -4, SPIRAL_CW),  // spiralling red bullets
     set_firing(16, 6, TOP),                 // from PhaseLevel 7 on
     fan(320, 10, 102),                      // ring of 10
     wait(50),                               // pause
-    count_jump(LOOP1, 4, -8),               // four rounds
+    count_jump(LOOP1, 3, -10),              // three rounds
     velocity(5, 0, FOREVER),                // away to the right
     marker(),
     // Kind 32, FOXBLAZE: a flame circling its parent.
@@ -649,19 +667,22 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(0, 1, 40),        // away downward
     wait(FOREVER),                    // gone
     marker(),
-    // Kind 34, L ETOIRS: gathers out of a spiral of stars, then throws
-    // star rings.
-    wait(80),                        // the spiral closes in
-    set_field(HIT_RADIUS, 8000),     // hittable
-    set_field(LOOP1, 0),             // rounds
+    // Kind 34, L ETOIRS: nothing but a spiral of stars that closes in and
+    // bursts out again; it throws its star rings while the spiral shows
+    // and is gone with it.
+    wait(24),                        // the spiral closes in
+    set_field(HIT_RADIUS, 8000),     // hittable while it gathers
+    set_field(LOOP1, 0),             // rings
     set_shot(cell(6, GOLD), -7, 0),  // large gold stars, turning with age
     set_firing(16, ANY, TOP),        // at every level
     fan(320, 5, 204),                // a five-pointed ring
     set_firing(16, 8, TOP),          // from PhaseLevel 9 on
     fan(224, 10, 102),               // a slower ring of 10
-    wait(36),                        // pause
-    count_jump(LOOP1, 10, -6),       // ten rounds
-    velocity(5, 0, FOREVER),         // away to the right
+    wait(12),                        // pause
+    count_jump(LOOP1, 4, -6),        // four rings, each turned, the last at age 64
+    wait(8),                         // the spiral fades out
+    set_field(HIT_RADIUS, 0),        // nothing left to hit
+    velocity(0, -24, FOREVER),       // and it is gone upward
     marker(),
     // Kind 35, SHARLEY: a shield that passes its damage to its parent.
     set_field(LOOP1, 0),              // rounds
@@ -725,7 +746,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, 5, TOP),            // from PhaseLevel 6 on
     aimed_fan(320, 5, 80),             // aimed fan of 5
     wait(60),                          // pause
-    count_jump(LOOP1, 8, -6),          // eight rounds
+    count_jump(LOOP1, 9, -6),          // nine rounds
     velocity(5, 0, FOREVER),           // away to the right
     marker(),
     // Kind 41, BALMYA: a large enemy of brake-and-aim spreads, sending
@@ -734,18 +755,24 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake_slow(16),                        // stop
     spawn_child(567, -40, 0),              // a SCARABE that spirals ahead of it
     set_shot(cell(3, GOLD), LEFT, BRAKE),  // gold bullets that brake and return
-    set_firing(32, ANY, TOP),              // at every level
-    spread(1280, 12, 512),                 // a wide burst forward
+    set_firing(32, ANY, 6),                // up to PhaseLevel 5
+    spread(1280, 6, 512),                  // a burst of 6 forward
+    set_firing(32, 5, TOP),                // from PhaseLevel 6 on
+    spread(1280, 12, 512),                 // a wide burst of 12
     wait(40),                              // pause
     spawn_child(567, -40, 0),              // a second SCARABE
     set_field(LOOP1, 0),                   // rounds
     set_shot(cell(2, RED), LEFT, 0),       // red bullets
+    set_firing(32, ANY, TOP),              // at every level
     aimed_fan(416, 3, 24),                 // aimed fan of 3
     wait(40),                              // pause
     set_shot(cell(3, GOLD), LEFT, BRAKE),  // gold bullets that brake and return
-    spread(1280, 12, 512),                 // a wide burst forward
+    set_firing(32, ANY, 6),                // up to PhaseLevel 5
+    spread(1280, 6, 512),                  // a burst of 6 forward
+    set_firing(32, 5, TOP),                // from PhaseLevel 6 on
+    spread(1280, 12, 512),                 // a wide burst of 12
     wait(40),                              // pause
-    count_jump(LOOP1, 6, -6),              // six rounds
+    count_jump(LOOP1, 8, -10),             // eight rounds
     velocity(5, 0, FOREVER),               // away to the right
     marker(),
     // Kind 42, SCARABE: a spinning beetle that opens up to shoot.
@@ -796,7 +823,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_firing(24, ANY, TOP),                 // at every level
     aimed_fan(384, 7, 48),                    // aimed fan of 7
     wait(80),                                 // pause
-    count_jump(LOOP1, 5, -9),                 // five rounds
+    count_jump(LOOP1, 6, -9),                 // six rounds
     velocity(5, 0, FOREVER),                  // away to the right
     marker(),
     // Kind 46, TRAINZ: a car of a train (each calls the next one).
@@ -857,10 +884,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 7, -20),                  // fourteen rounds
     velocity(5, 0, FOREVER),                    // away to the right
     marker(),
-    // Kind 50, R CANNON: an unseen cannon circling and firing.
+    // Kind 50, R CANNON: an unseen cannon circling its parent's head and
+    // firing from PhaseLevel 6 on.
     set_field(LOOP1, 0),              // shots
     set_shot(cell(2, RED), LEFT, 0),  // red bullets
-    set_firing(24, ANY, TOP),         // at every level
+    set_firing(24, 5, TOP),           // from PhaseLevel 6 on
     aimed_single(448),                // aimed bullet
     wait(32),                         // pause
     count_jump(LOOP1, 1000, -3),      // repeat
@@ -870,8 +898,8 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     contact(wait(FOREVER)),  // cuts players it touches
     marker(),
     // Kind 52, HIGHWAY: unseen; its own code fires the bullet walls.
-    wait(360),  // the walls run
-    leave(0),   // gone
+    wait(300),                // the walls run
+    velocity(2, 0, FOREVER),  // then it moves out to the right and is gone
     marker(),
     // Kind 53, EL DORADA: a long serpent; stopped, it fans from its
     // segments (its own code).
@@ -895,7 +923,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake(6),                          // stop: the spiral begins
     set_field(LOOP1, 0),               // shots
     set_shot(cell(2, CYAN), LEFT, 0),  // cyan bullets
-    set_firing(24, ANY, TOP),          // at every level
+    set_firing(24, 3, TOP),            // from PhaseLevel 4 on
     aimed_single(416),                 // aimed bullet
     wait(24),                          // pause
     count_jump(LOOP1, 6, -3),          // six shots
@@ -919,7 +947,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(1, VIOLET), LEFT, 0),  // violet arrows
     aimed_stream(512, 4, 5),             // aimed stream
     set_firing(16, 6, TOP),              // from PhaseLevel 7 on
-    aimed_missile(2304),                 // a homing missile
+    missile(2304),                       // a homing missile
     wait(40),                            // pause
     set_shot(cell(0, GOLD), LEFT, 0),    // laser
     set_firing(0, 10, TOP),              // from PhaseLevel 11 on

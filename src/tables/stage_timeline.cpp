@@ -35,13 +35,13 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(514, 672, 320),
     wait_clear(120),
     count_jump(INNER, 2, -12),
-    wait(60),
+    wait(30),
     spawn(519, 672, 160), spawn(519, 672, 320), wait(40),
     spawn(515, 672, 96), wait(12),
     spawn(515, 672, 144), wait(12),
     spawn(515, 672, 192), wait(12),
     spawn(515, 672, 240),
-    wait_clear(240),
+    wait_clear(180),
     count_jump(OUTER, 2, -25),
     // Pumpkins of every kind: twins that dive and climb past ring bursters,
     spawn(515, 672, 64), spawn(516, 672, 416), wait(16),
@@ -50,7 +50,19 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(515, 672, 160), spawn(516, 672, 320), wait(24),
     spawn(517, 672, 140), spawn(517, 672, 340),
     wait_clear(160),
-    // a line that fires once, loopers above and below, weavers and stoppers,
+    // then the great pumpkin grows out of its flashes, with blades and a
+    // few rocks cutting past it,
+    spawn(561, 544, 240),
+    wait(200),
+    spawn(528, 672, 80), wait(60),
+    spawn(528, 672, 400),
+    set_field(INNER, 0),
+    spawn(520, 672, R), wait(30),
+    count_jump(INNER, 3, -2),
+    wait(30),
+    // and in its last rounds a line that fires once, loopers above and
+    // below, weavers and stoppers; the stream of rocks comes once they are
+    // gone and the pumpkin is too, or nearly done.
     spawn(559, 672, 96), wait(10),
     spawn(559, 672, 176), wait(10),
     spawn(559, 672, 256), wait(10),
@@ -61,25 +73,14 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     count_jump(INNER, 4, -2),
     spawn(556, 672, 120), spawn(556, 672, 360), wait(30),
     spawn(556, 672, 240),
-    wait_clear(160),
-    // then the great pumpkin grows out of its flashes, with blades and a
-    // few rocks cutting past it; the stream of rocks comes once it is gone
-    // or has fought a while.
-    spawn(561, 544, 240),
-    wait(200),
-    spawn(528, 672, 80), wait(60),
-    spawn(528, 672, 400),
-    set_field(INNER, 0),
-    spawn(520, 672, R), wait(30),
-    count_jump(INNER, 3, -2),
-    wait_clear(600),
+    wait_clear(240),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
     count_jump(INNER, FOREVER, -2),
 
     // Phase 2, the machines: each wave waits until the last one is gone
     // (two rocks tumble after the sprayers), then the large enemy; the beamer
-    // carrier, the laser ship and the highway follow it.
+    // carrier, the highway and the laser ship follow it.
     marker(),
     wait(20),
     set_field(INNER, 0),
@@ -94,25 +95,25 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     // The large enemy holds the field until it falls; the next waves come
     // anyway once it has flown most of its course.
     spawn(518, 672, 240),
-    wait_clear(600),
+    wait_clear(360),
     // The beamer carrier with turrets that turn to the player, beamers from
     // the left and fighters trailing smoke.
     spawn(552, 672, 240), spawn(545, 672, 60), wait(60),
     spawn(542, 672, 420), wait(60),
     spawn(550, -32, 100), spawn(551, 672, 180), wait(90),
     spawn(550, -32, 380), spawn(551, 672, 320),
-    wait_clear(200),
-    // The laser ship.
-    spawn(557, 672, 240),
-    wait_clear(480),
-    // The highway: bullet lanes, a train in the middle one and cars charging
-    // between the others.
-    spawn(564, 672, 240), spawn(558, -32, 248), wait(60),
+    wait_clear(60),
+    // The highway: bullet lanes, a train in the lowest one and cars charging
+    // along the others.
+    spawn(564, 672, 240), spawn(558, -32, 392), wait(60),
     set_field(INNER, 0),
     spawn(566, 672, 104), wait(50),
-    spawn(566, 672, 392), wait(50),
+    spawn(566, 672, 248), wait(50),
     count_jump(INNER, 2, -4),
-    wait_clear(200),
+    wait(20),
+    // The laser ship, and the rocks once it is gone or nearly done.
+    spawn(557, 672, 240),
+    wait_clear(460),
     set_field(INNER, 0),
     spawn(529, -32, R), wait(8),
     count_jump(INNER, FOREVER, -2),
@@ -133,24 +134,24 @@ const TimelineRecord stage_timeline[STAGE_TIMELINE_RECORDS] = {
     spawn(554, 672, 420), wait(30),
     spawn(554, 672, 60), wait(60),
     spawn(523, 672, 420),
-    wait_clear(200),
+    wait_clear(120),
     spawn(532, 672, 240),
-    wait_clear(600),
-    // The flower grows from the ground, edges dancing in.
+    wait_clear(640),
+    // The flower grows from the ground, edges dancing in on the right.
     spawn(533, 320, 560), wait(120),
     set_field(INNER, 0),
-    spawn(563, R, R), wait(40),
+    spawn(563, 560, R), wait(40),
     count_jump(INNER, 3, -2),
-    wait_clear(200),
+    wait_clear(120),
     // A spiralling escort ahead of its carrier.
     spawn(553, 672, 240),
-    wait_clear(600),
+    wait_clear(300),
     // Flames round their mistress over a shell as the stars gather above,
     // then the serpent along the ground.
     spawn(543, 672, 160), spawn(546, 520, 120), wait(60),
     spawn(527, 672, 320), wait(40),
-    spawn(565, 672, 440),
-    wait_clear(300),
+    spawn(565, 672, 400),
+    wait_clear(100),
     set_field(INNER, 0),
     spawn(520, 672, R), wait(8),
     spawn(529, -32, R), wait(8),

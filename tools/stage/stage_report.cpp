@@ -6,6 +6,7 @@
 //   stage_report [--games N] [--seed S] [--players 1|2] [--difficulty D]
 //                [--level L] [--no-idle] [--no-random] [--no-newcomer]
 //                [--shots PREFIX --every N --game G --random-pads]
+//                [--trace-waits]
 //
 // By default: one shielded firing game and one shielded idle game each at
 // NOVICE, ADVANCED and DEMONIC (PhaseLevel 1, 11 and 21 at the start), then
@@ -15,7 +16,8 @@
 // instead. --shots saves every Nth frame (300 unless told) of newcomer game
 // G (1 unless told; random-pad game G with --random-pads) of each difficulty
 // as PREFIX<difficulty>_<frame>.png, with the pictures from dat/ in the
-// working folder, and plays nothing else.
+// working folder, and plays nothing else. --trace-waits prints, in the
+// shielded games, when each wait-until-clear of the timeline ended.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -71,19 +73,50 @@ void print_phases(const GameResult& r)
     }
 }
 
+// Per phase 1-3: when the closing stream began and whether it ran to the
+// phase end; the large enemies destroyed, gone and cut off.
+void print_streams(const GameResult& r)
+{
+    for (int p = 1; p <= 3; p++) {
+        const PhaseStats& ps = r.phases[p];
+        if (ps.first_frame < 0) continue;
+        int destroyed = 0, left = 0, cut = 0;
+        for (const EnemyLife& e : r.enemies) {
+            if (!e.large || e.boss_part || e.phase != p) continue;
+            if (e.cut_off) cut++;
+            else if (e.end == END_DESTROYED) destroyed++;
+            else left++;
+        }
+        std::printf("  phase %d of %d frames: ", p, ps.duration);
+        if (ps.stream_start < 0) std::printf("closing stream never began");
+        else
+            std::printf("closing stream from phase timer %d (%d left), %d enemies, %s", ps.stream_start,
+                        ps.duration - ps.stream_start, ps.stream_spawns,
+                        ps.stream_last >= ps.duration - 2 ? "to the end" : "stopped early");
+        std::printf("; large enemies %d destroyed, %d left, %d cut off\n", destroyed, left, cut);
+    }
+    if (r.unseen_shots > 0) std::printf("  bullets fired unseen: %d\n", r.unseen_shots);
+    for (const EnemyLife& e : r.enemies)
+        if (e.bar_frames > 120)
+            std::printf("  %s of phase %d stayed over the bottom bar for %d frames\n", kind_label(e.kind).c_str(),
+                        e.phase, e.bar_frames);
+}
+
 void print_large(const GameResult& r)
 {
-    int destroyed = 0, early = 0, after_time = 0, total = 0;
+    int destroyed = 0, early = 0, after_time = 0, total = 0, cut = 0;
     for (const EnemyLife& e : r.enemies) {
         if (!e.large && !e.boss_part) continue;
         total++;
         destroyed += e.end == END_DESTROYED;
         early += e.left_early();
+        cut += e.cut_off;
         after_time += e.end != END_DESTROYED && e.end_after_time;
     }
     std::printf(
-        "  large enemies and boss parts: %d, %d destroyed, %d left early, %d went once the phase time was over\n",
-        total, destroyed, early, after_time);
+        "  large enemies and boss parts: %d, %d destroyed, %d left early, %d cut off by the phase end, %d went once "
+        "the phase time was over\n",
+        total, destroyed, early, cut, after_time);
     for (const EnemyLife& e : r.enemies) {
         if (!e.large && !e.boss_part) continue;
         std::printf("    %-26s phase %d %s%s: ", kind_label(e.kind).c_str(), e.phase, where(e.frame, e.timer).c_str(),
@@ -96,6 +129,9 @@ void print_large(const GameResult& r)
                     e.age, where(e.end_frame, e.end_timer).c_str(), e.x, e.y, e.armour, e.full_armour,
                     e.script_record + 1, e.script_records, e.end_after_time ? ", phase time over" : "",
                     e.left_early() ? "  << LEFT EARLY" : "");
+        if (e.cut_off)
+            std::printf("      << CUT OFF by the phase end at script record %d of %d\n", e.cut_off_record + 1,
+                        e.script_records);
     }
 }
 
@@ -126,6 +162,7 @@ void print_game(const GameResult& r, bool detail)
     std::printf("== %s: %d frames, reached phase %d, PhaseLevel %d at the end%s\n", describe(r.options).c_str(),
                 r.frames, r.highest_phase, r.final_level, r.faded_out ? "" : " (frame limit)");
     if (detail) print_phases(r);
+    print_streams(r);
     print_large(r);
     print_boss(r.boss);
     std::printf("  kinds 2-55 never spawned:");
@@ -149,6 +186,12 @@ void print_reach(Pilot pilot, int games, int players, int seed)
     for (int d = 0; d < 4; d++) {
         int reached[6] = {};
         int lost[6] = {};
+        // Of the games that played a phase to its end: the least time its
+        // closing stream had, and how many never reached it.
+        int least_left[4] = {1 << 30, 1 << 30, 1 << 30, 1 << 30};
+        int no_stream[4] = {};
+        int short_stream[4] = {};
+        int cut_off = 0;
         std::printf("  %-9s", DIFFICULTY_NAMES[d]);
         for (int g = 0; g < games; g++) {
             GameOptions o;
@@ -160,6 +203,14 @@ void print_reach(Pilot pilot, int games, int players, int seed)
             const GameResult r = play_stage(o);
             reached[r.highest_phase] += 1;
             for (int p = 1; p <= 5; p++) lost[p] += r.lives_lost[p];
+            for (int p = 1; p <= 3; p++) {
+                const PhaseStats& ps = r.phases[p];
+                if (r.highest_phase <= p) continue;
+                if (ps.stream_start < 0) no_stream[p]++;
+                else least_left[p] = std::min(least_left[p], ps.duration - ps.stream_start);
+                if (ps.stream_start >= 0 && ps.stream_last < ps.duration - 2) short_stream[p]++;
+            }
+            for (const EnemyLife& e : r.enemies) cut_off += e.cut_off;
             std::printf(" %d(%d)", r.highest_phase, r.frames);
         }
         std::printf("\n           ");
@@ -168,7 +219,16 @@ void print_reach(Pilot pilot, int games, int players, int seed)
             std::printf("\n            lives lost:");
             for (int p = 1; p <= 5; p++) std::printf(" %d", lost[p]);
         }
-        std::printf("\n");
+        std::printf("\n            closing streams of the phases played out:");
+        for (int p = 1; p <= 3; p++) {
+            std::printf(" phase %d: ", p);
+            if (least_left[p] < (1 << 30)) std::printf("at least %d frames left", least_left[p]);
+            else std::printf("-");
+            if (no_stream[p]) std::printf(", %d never began", no_stream[p]);
+            if (short_stream[p]) std::printf(", %d stopped early", short_stream[p]);
+            std::printf(";");
+        }
+        std::printf(" large enemies cut off: %d\n", cut_off);
     }
 }
 
@@ -188,6 +248,7 @@ int main(int argc, char** argv)
     Pilot shot_pilot = PILOT_NEWCOMER;
     int difficulty = -1;
     int level = 0;
+    bool trace_waits = false;
     for (int i = 1; i < argc; i++) {
         const bool more = i + 1 < argc;
         if (!std::strcmp(argv[i], "--games") && more) games = std::max(0, std::atoi(argv[++i]));
@@ -202,11 +263,13 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--every") && more) every = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--game") && more) shot_game = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--random-pads")) shot_pilot = PILOT_RANDOM;
+        else if (!std::strcmp(argv[i], "--trace-waits")) trace_waits = true;
         else {
             std::fprintf(
                 stderr,
                 "usage: %s [--games N] [--seed S] [--players 1|2] [--difficulty 0-3] [--level 1-21] [--no-idle] "
-                "[--no-random] [--no-newcomer] [--shots PREFIX --every N --game G --random-pads]\n",
+                "[--no-random] [--no-newcomer] [--shots PREFIX --every N --game G --random-pads] "
+                "[--trace-waits]\n",
                 argv[0]);
             return 2;
         }
@@ -238,6 +301,7 @@ int main(int argc, char** argv)
         o.start_level = level;
         o.seed = seed;
         o.pilot = PILOT_FIRING;
+        o.trace_waits = trace_waits;
         const GameResult fired = play_stage(o);
         print_game(fired, true);
         for (int k : fired.kinds_spawned()) seen[k] = true;

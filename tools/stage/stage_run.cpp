@@ -1,6 +1,7 @@
 #include "stage/stage_run.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "foundation/frame.h"
@@ -21,6 +22,7 @@
 #include "tables/enemy_kinds.h"
 #include "tables/enemy_scripts.h"
 #include "tables/sprite_rects.h"
+#include "tables/stage_timeline.h"
 
 namespace stage_run {
 
@@ -373,6 +375,30 @@ void predicted_position(const Pool& before, int s, int& x, int& y)
     y = wrap_add(y, vy);
 }
 
+// The records of a phase list's closing loop, the last loop whose count no
+// phase reaches; first = -1 when the list has none.
+struct LoopSpan {
+    int first = -1, last = -1;
+};
+
+LoopSpan closing_loop(int phase_no)
+{
+    LoopSpan span;
+    const int start = find_stage_timeline(phase_no);
+    if (start < 0) return span;
+    for (int r = start / 4; r < STAGE_TIMELINE_RECORDS && stage_timeline[r].op != TL_MARKER; r++) {
+        const TimelineRecord& t = stage_timeline[r];
+        if (t.op == TL_COUNT_JUMP && t.a2 >= 3000 && t.a3 < 0) span = {r + t.a3, r};
+    }
+    return span;
+}
+
+constexpr int BAR_TOP = 432;
+constexpr int KIND_ROCK = 8;
+constexpr int KIND_ROCK_LEFT = 17;
+constexpr int KIND_STARS = 34;
+constexpr int STARS_DRAWN_AGES = 80;  // its spiral is all that is drawn of it
+
 bool enemy_at(const Pool& f, int s) { return f[A_TYPE][s] != 0 && is_enemy_type(f[A_TYPE][s]); }
 
 int phase_duration() { return is_actor_slot(controller_slot) ? actors.f[A_HIT_RADIUS][controller_slot] : 0; }
@@ -383,6 +409,7 @@ public:
     {
         std::memset(before_, 0, sizeof before_);
         for (int& v : live_) v = -1;
+        for (int& v : bullet_serial_) v = -1;
     }
 
     void before_frame()
@@ -423,14 +450,22 @@ public:
         for (int s = 0; s < ACTOR_SLOTS; s++)
             if (ended[s] != END_ALIVE) close(s, ended[s], frame, time_over);
 
+        const bool in_stream = watch_stream(ps);
         for (int s = 0; s < ACTOR_SLOTS; s++) {
             if (!enemy_at(actors.f, s)) continue;
             const bool same =
                 before_[A_TYPE][s] == actors.f[A_TYPE][s] && before_[A_SERIAL][s] == actors.f[A_SERIAL][s];
-            if (!same) open(s, frame);
+            if (!same) {
+                open(s, frame);
+                const int kind = actors.f[A_TYPE][s] - OBJ_ENEMY;
+                if (in_stream && actors.f[A_PARENT][s] == 0 && (kind == KIND_ROCK || kind == KIND_ROCK_LEFT))
+                    ps.stream_spawns += 1;
+            }
             watch_boss_fight(s, frame, time_over);
             note_last_seen(s);
         }
+        watch_time_out(ps);
+        count_unseen_shots();
     }
 
     // Whatever is still in the field counts in the phase it came in.
@@ -449,6 +484,11 @@ private:
     int live_[ACTOR_SLOTS];  // index into r_.enemies of the enemy in each slot; -1 = none
     int object_serial_[OBJECT_SLOTS];
     std::vector<std::pair<int, int>> new_gems_;  // where this frame's kill gems are
+    int bullet_serial_[BULLET_SLOTS];            // serial of the bullet in each slot; -1 = none
+    int stream_phase_ = 0;
+    LoopSpan stream_;
+    bool timed_out_ = false;
+    bool running_ = false;  // the phase timer has run in this phase
 
     // Whether anything updated ahead of slot s in the actor pass deals
     // damage: the players' bombs and throws, or a shield passing its own on.
@@ -530,6 +570,58 @@ private:
         }
     }
 
+    // Whether the timeline is in its phase's closing loop this frame.
+    bool watch_stream(PhaseStats& ps)
+    {
+        if (!is_actor_slot(controller_slot) || phase < 1 || phase > 3) return false;
+        if (stream_phase_ != phase) {
+            stream_phase_ = phase;
+            stream_ = closing_loop(phase);
+            timed_out_ = false;
+            running_ = false;
+        }
+        const int dur = phase_duration();
+        ps.duration = dur;
+        // The phase's first frame still carries the last one's timer.
+        if (stage_timer >= 0 && stage_timer < dur) running_ = true;
+        if (stream_.first < 0 || stage_timer < 0 || stage_timer >= dur) return false;
+        const int cursor = actors.f[A_Y][controller_slot] / 4;
+        if (cursor < stream_.first || cursor > stream_.last) return false;
+        if (ps.stream_start < 0) ps.stream_start = stage_timer;
+        ps.stream_last = stage_timer;
+        return true;
+    }
+
+    // When a phase's time runs out, the large enemies still short of their
+    // course's end in the field are cut off.
+    void watch_time_out(PhaseStats& ps)
+    {
+        if (timed_out_ || !running_ || phase < 1 || phase > 3 || stage_timer < ps.duration) return;
+        timed_out_ = true;
+        for (int s = 0; s < ACTOR_SLOTS; s++) {
+            EnemyLife* e = life_at(s);
+            if (!e || !e->large || e->boss_part) continue;
+            if (is_off_screen(e->x, e->y) || e->script_record >= e->script_records - 1) continue;
+            e->cut_off = true;
+            e->cut_off_record = e->script_record;
+        }
+    }
+
+    // New bullets whose owner showed nothing of itself.
+    void count_unseen_shots()
+    {
+        const auto& b = bullets.f;
+        for (int s = 0; s < BULLET_SLOTS; s++) {
+            const int serial = b[B_TYPE][s] ? b[B_SERIAL][s] : -1;
+            if (serial == bullet_serial_[s]) continue;
+            bullet_serial_[s] = serial;
+            const int o = b[B_OWNER][s];
+            if (serial < 0 || o <= 0 || o >= ACTOR_SLOTS || actors.f[A_SERIAL][o] != b[B_OWNER_SERIAL][s]) continue;
+            if (actors.f[A_TYPE][o] == OBJ_ENEMY + KIND_STARS && actors.f[A_AGE][o] >= STARS_DRAWN_AGES)
+                r_.unseen_shots += 1;
+        }
+    }
+
     void note_last_seen(int s)
     {
         EnemyLife* e = life_at(s);
@@ -539,6 +631,10 @@ private:
         e->y = f[A_Y][s];
         e->age = f[A_AGE][s];
         e->armour = f[A_ARMOUR][s];
+        // Over the bottom bar: below y 432 and within the screen's width.
+        const bool over_bar = e->y > BAR_TOP && e->x >= 0 && e->x < 640;
+        e->bar_run = over_bar ? e->bar_run + 1 : 0;
+        e->bar_frames = std::max(e->bar_frames, e->bar_run);
         const ScriptSpan span = script_span(e->kind);
         e->script_record = span.first >= 0 ? f[A_GEMS][s] / 4 - span.first : 0;
     }
@@ -662,6 +758,7 @@ GameResult play_stage(const GameOptions& options)
     }
     if (options.start_level > 0) phase_level = std::clamp(options.start_level, 1, 21);
     Watch watch(r);
+    int wait_record = -1, wait_from = 0;
     while (loop.running && frame < options.max_frames) {
         frame += 1;
         if (options.shielded)
@@ -680,6 +777,17 @@ GameResult play_stage(const GameOptions& options)
                 lives[p] = actors.f[A_LIFE][player_slots[p]];
         const FrameEnd end = run_play_frame(loop);
         watch.after_frame(frame);
+        if (options.trace_waits && is_actor_slot(controller_slot)) {
+            const int cursor = actors.f[A_Y][controller_slot] / 4;
+            if (cursor != wait_record && wait_record >= 0)
+                std::printf("    phase %d: record %d, wait-clear %d from phase timer %d ended at %d (%s)\n", phase,
+                            wait_record, stage_timeline[wait_record].a3, wait_from, stage_timer,
+                            live_enemies < 1 ? "clear" : "timed out or phase over");
+            if (cursor != wait_record) {
+                wait_record = stage_timeline[cursor].op == TL_WAIT_CLEAR ? cursor : -1;
+                wait_from = stage_timer;
+            }
+        }
         if (shot)
             headless_write_png((options.shot_prefix + std::to_string(frame) + ".png").c_str(),
                                headless_presented_frame());

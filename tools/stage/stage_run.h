@@ -29,6 +29,8 @@ struct GameOptions {
     // with the pictures loaded from dat/ in the working folder.
     std::vector<int> shot_frames;
     std::string shot_prefix;
+    // Prints each wait-until-clear of the timeline as it ends.
+    bool trace_waits = false;
 };
 
 enum Ending : int {
@@ -55,6 +57,12 @@ struct EnemyLife {
     int full_armour = 0;     // armour at spawn (a missile's is its speed)
     int script_record = 0;   // record of its own script (0 = the first)
     int script_records = 0;  // records in its script before the next marker
+    // Still in the field, short of its script's last record, when its
+    // phase time ran out (set for phases 1-3 only).
+    bool cut_off = false;
+    // The longest run of frames it spent in the field over the bottom bar.
+    int bar_frames = 0, bar_run = 0;
+    int cut_off_record = 0;  // the record it stood at then (0 = the first)
     // Went off the field (or with a parent that did) while its phase time
     // ran and before its script's last record.
     bool left_early() const;
@@ -82,6 +90,12 @@ struct BossFight {
 
 struct PhaseStats {
     int first_frame = -1;
+    int duration = 0;  // the phase's length in running frames, as it ended
+    // The list's closing loop (phases 1-3): the phase timer at which it
+    // began (-1 = never), and the last running frame the list was in it.
+    int stream_start = -1;
+    int stream_last = -1;
+    int stream_spawns = 0;  // enemies the closing loop brought
     int spawned[64] = {};
     int ended[64][5] = {};  // by kind and Ending (END_ALIVE: never went)
 };
@@ -93,6 +107,9 @@ struct GameResult {
     bool faded_out = false;  // ended by the game-over fade
     int final_level = 0;
     std::vector<EnemyLife> enemies;
+    // Bullets fired by an enemy while nothing of it was drawn (L ETOIRS
+    // once its spiral is over).
+    int unseen_shots = 0;
     PhaseStats phases[6];    // 1..5
     int lives_lost[6] = {};  // by the phase they were lost in
     BossFight boss;
