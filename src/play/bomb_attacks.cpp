@@ -203,9 +203,10 @@ void release_sapphire(const Attack& k)
         if (gem >= 0 && paid) objects.f[O_POWER][gem] = k.owner;
         spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
         for (int e = 0; e < ACTOR_SLOTS; e++) {
-            if (!is_enemy_type(a[A_TYPE][e]) || a[A_HIT_RADIUS][e] >= 1 || a[A_LIFE][e] >= STRIKE_MAX_ARMOUR) continue;
+            if (!is_enemy_type(a[A_TYPE][e]) || a[A_HIT_RADIUS][e] >= 1 || a[E_FULL_ARMOUR][e] >= STRIKE_MAX_ARMOUR)
+                continue;
             a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
-            a[A_CHARACTER][e] = k.owner;
+            a[E_LAST_HITTER][e] = k.owner;
             const int spark_angle = GetRandomUpTo(1024);
             spawn_jitter_spark(a[A_X][e], a[A_Y][e], spark_angle, 1024, IMG_CYAN_SPARK, 24);
             if (a[A_ARMOUR][e] > 0) {
@@ -432,7 +433,7 @@ void sweep_amorvine(const Attack& k)
         if (!is_enemy_type(a[A_TYPE][e]) || a[A_HIT_RADIUS][e] <= 0) continue;
         if (distance_sq(cx, cy, a[A_X][e], a[A_Y][e]) >= AMORVINE_REACH_SQ) continue;
         a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
-        a[A_CHARACTER][e] = k.owner;
+        a[E_LAST_HITTER][e] = k.owner;
         if (a[A_ARMOUR][e] > 0) {
             a[A_ARMOUR][e] -= 1;
             if (a[A_ARMOUR][e] > 0) add_hit_combo(k.owner, 1);

@@ -149,7 +149,7 @@ void draw_boss_gauge()
         if (s <= 0 || s >= ACTOR_SLOTS) continue;
         const int armour = actors.f[A_ARMOUR][s];
         if (armour >= INDESTRUCTIBLE_ARMOUR) continue;
-        const int full = actors.f[A_LIFE][s];
+        const int full = actors.f[E_FULL_ARMOUR][s];
         if (full <= 0) {
             boss_slots[i] = 0;
             continue;

@@ -232,11 +232,11 @@ void update_slash(int s)
         for (int k = 0; k < ACTOR_SLOTS; k++) {
             if (!is_enemy_type(e[A_TYPE][k])) continue;
             const int ex = e[A_X][k];
-            if (ex <= 0 || ex >= 640 || e[A_LIFE][k] >= SLASH_MAX_ARMOUR) continue;
+            if (ex <= 0 || ex >= 640 || e[E_FULL_ARMOUR][k] >= SLASH_MAX_ARMOUR) continue;
             // The half of the screen the slash faces; the middle band is in both.
             const bool struck = (ex < 360 && direction > 256) || (ex > 280 && direction < 256);
             if (!struck) continue;
-            e[A_CHARACTER][k] = owner;
+            e[E_LAST_HITTER][k] = owner;
             e[A_FLASH][k] = ENEMY_FLASH_FRAMES;
             if (e[A_ARMOUR][k] > 0) {
                 e[A_ARMOUR][k] = clamp_to_int(int64_t{e[A_ARMOUR][k]} - power);

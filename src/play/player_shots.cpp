@@ -47,7 +47,7 @@ void strike_enemy(int enemy, int owner, int power)
 
 bool wound_enemy(int enemy, int owner, int damage)
 {
-    actors.f[A_CHARACTER][enemy] = owner;
+    actors.f[E_LAST_HITTER][enemy] = owner;
     actors.f[A_FLASH][enemy] = ENEMY_FLASH_FRAMES;
     int& armour = actors.f[A_ARMOUR][enemy];
     if (armour <= 0) return false;

@@ -69,7 +69,7 @@ void update_thrown_projectile(int slot)
         if (distance_sq(x, y, a[A_X][e], a[A_Y][e]) >= 2 * int64_t{r}) continue;
 
         a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
-        a[A_CHARACTER][e] = owner;
+        a[E_LAST_HITTER][e] = owner;
         int& armour = a[A_ARMOUR][e];
         if (armour > 0) {
             armour -= 1;

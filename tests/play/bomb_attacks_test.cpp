@@ -201,7 +201,7 @@ TEST_F(BombAttacks, DirectStrikesWearDownTheEnemiesInReach)
         SetUp();
         SCOPED_TRACE(c.what);
         const int enemy = put_enemy(40, c.ex, c.ey, c.radius_sq, c.armour);
-        actors.f[A_LIFE][enemy] = c.full;
+        actors.f[E_FULL_ARMOUR][enemy] = c.full;
         for (int i = 0; i < c.bullets; i++) put_bullet(100 + i, 50 + 10 * i, 300);
         const int slot = attack(c.style, 0, c.counter);
         for (int t = 0; t < 400 && actors.f[A_TYPE][slot] == OBJ_BOMB_ATTACK; t++) update_bomb_attack(slot);
@@ -209,7 +209,7 @@ TEST_F(BombAttacks, DirectStrikesWearDownTheEnemiesInReach)
         EXPECT_EQ(enemies_shot_down, c.shot_down);
         EXPECT_EQ(actors.f[A_COMBO][owner], c.combo);
         EXPECT_EQ(actors.f[A_FLASH][enemy], c.flashed ? 20 : 0);
-        EXPECT_EQ(actors.f[A_CHARACTER][enemy], c.flashed ? owner : 0);
+        EXPECT_EQ(actors.f[E_LAST_HITTER][enemy], c.flashed ? owner : 0);
     }
 }
 

@@ -76,11 +76,11 @@ protected:
         actors.f[A_VX][SLOT] = f.vx;
         actors.f[A_VY][SLOT] = f.vy;
         actors.f[A_AGE][SLOT] = f.age;
-        actors.f[A_STATE][SLOT] = f.state;
-        actors.f[A_COMBO_TIMER][SLOT] = f.combo_timer;
-        actors.f[A_LIFE][SLOT] = f.life;
+        actors.f[E_SPEED_LEVEL][SLOT] = f.state;
+        actors.f[E_MISSILE_HEADING][SLOT] = f.combo_timer;
+        actors.f[E_MISSILE_SPEED][SLOT] = f.life;
         actors.f[A_HIT_RADIUS][SLOT] = f.hit_radius;
-        actors.f[A_FINE_X][SLOT] = f.fine_x;
+        actors.f[E_DASH_ANGLE][SLOT] = f.fine_x;
         if (f.parent_vx != 0) {
             actors.f[A_PARENT][SLOT] = PARENT_SLOT;
             actors.f[A_TYPE][PARENT_SLOT] = OBJ_ENEMY + 22;

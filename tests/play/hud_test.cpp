@@ -337,11 +337,11 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     constexpr int A = 20, B = 21, WALL = 22;
     for (int s : {A, B, WALL}) actors.f[A_TYPE][s] = OBJ_ENEMY + 13;
     actors.f[A_ARMOUR][A] = 500;
-    actors.f[A_LIFE][A] = 1000;  // target 100
+    actors.f[E_FULL_ARMOUR][A] = 1000;  // target 100
     actors.f[A_ARMOUR][B] = 30;
-    actors.f[A_LIFE][B] = 40;  // target 150
+    actors.f[E_FULL_ARMOUR][B] = 40;  // target 150
     actors.f[A_ARMOUR][WALL] = INDESTRUCTIBLE_ARMOUR;
-    actors.f[A_LIFE][WALL] = 5;
+    actors.f[E_FULL_ARMOUR][WALL] = 5;
     register_boss(A, 13);
     register_boss(B, 24);
     register_boss(WALL, 6);
@@ -369,7 +369,7 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     add_player(P1, 200);
     actors.f[A_TYPE][A] = OBJ_ENEMY + 13;
     actors.f[A_ARMOUR][A] = 500;
-    actors.f[A_LIFE][A] = 1000;
+    actors.f[E_FULL_ARMOUR][A] = 1000;
     actors.f[A_ARMOUR][WALL] = INDESTRUCTIBLE_ARMOUR;
     headless_call_log_clear();
     draw_play_hud();
@@ -385,7 +385,7 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     EXPECT_EQ(boss_gauge, 200);
 
     // Nobody left: no gauge, and the width is kept for the next boss.
-    actors.f[A_LIFE][A] = 0;
+    actors.f[E_FULL_ARMOUR][A] = 0;
     headless_call_log_clear();
     draw_play_hud();
     EXPECT_EQ(boss_slots[0], 0);
@@ -530,7 +530,7 @@ TEST_F(Hud, ScreenshotOfATallyFrame)
     f[A_ARMOUR][CTRL] = 90;
     f[A_TYPE][30] = OBJ_ENEMY + 21;
     f[A_ARMOUR][30] = 600;
-    f[A_LIFE][30] = 1000;
+    f[E_FULL_ARMOUR][30] = 1000;
     register_boss(30, 21);
     boss_gauge = 116;
     stage_timer = 3000 + 170;

@@ -364,7 +364,7 @@ TEST_F(Lasers, SlashStrikesTheHalfOfTheScreenItFaces)
         reset_object_pools();
         const int owner = controlled_player(CHARACTER_AMORVINE, 300, 240, 1000);
         for (int i = 0; i < 6; i++) put_enemy(30 + i, xs[i], 200, 100, 500);
-        actors.f[A_LIFE][35] = SLASH_MAX_ARMOUR;
+        actors.f[E_FULL_ARMOUR][35] = SLASH_MAX_ARMOUR;
         const int s = spawn_slash(300, 240, c.direction, owner, 50);
         for (int i = 0; i < 17; i++) update_slash(s);
         for (int i = 0; i < 6; i++) {
@@ -372,7 +372,7 @@ TEST_F(Lasers, SlashStrikesTheHalfOfTheScreenItFaces)
             SCOPED_TRACE(testing::Message() << "direction " << c.direction << " enemy " << i);
             EXPECT_EQ(actors.f[A_FLASH][e] == 20, c.struck[i]);
             EXPECT_EQ(actors.f[A_ARMOUR][e], c.struck[i] ? 450 : 500);
-            EXPECT_EQ(actors.f[A_CHARACTER][e], c.struck[i] ? owner : 0);
+            EXPECT_EQ(actors.f[E_LAST_HITTER][e], c.struck[i] ? owner : 0);
         }
         const int n = static_cast<int>(std::count(c.struck.begin(), c.struck.end(), true));
         EXPECT_EQ(actors.f[A_SCORE][owner], n);
@@ -386,7 +386,7 @@ TEST_F(Lasers, SlashKillsCountAndFeedTheCombo)
     const int owner = controlled_player(CHARACTER_AMORVINE, 300, 240, 1000);
     put_enemy(30, 100, 200, 100, 30);  // killed by 50
     put_enemy(31, 200, 200, 100, 0);   // no armour left: struck, not killed again
-    actors.f[A_LIFE][31] = 40;
+    actors.f[E_FULL_ARMOUR][31] = 40;
     enemies_shot_down = 0;
     const int s = spawn_slash(300, 240, 512, owner, 50);
     for (int i = 0; i < 17; i++) update_slash(s);

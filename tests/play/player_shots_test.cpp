@@ -79,7 +79,7 @@ TEST_F(Shots, PlainShotHitsTheLowestSlotEnemyOnceAndIsFreed)
     EXPECT_EQ(actors.f[A_ARMOUR][20], 7);
     EXPECT_EQ(actors.f[A_ARMOUR][40], 10);
     EXPECT_EQ(actors.f[A_FLASH][20], 20);
-    EXPECT_EQ(actors.f[A_CHARACTER][20], owner);
+    EXPECT_EQ(actors.f[E_LAST_HITTER][20], owner);
     EXPECT_EQ(actors.f[A_SCORE][owner], 1);
     EXPECT_EQ(actors.f[A_COMBO][owner], 1);
     EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 3);  // the shot's power

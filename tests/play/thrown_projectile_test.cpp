@@ -64,7 +64,7 @@ TEST_F(Thrown, HitsTheFirstOverlappingEnemyEachFrameAndIsKnockedBack)
     // (300, 200) is within twice the squared radius of both; slot 20 wins.
     EXPECT_EQ(actors.f[A_ARMOUR][20], 9);
     EXPECT_EQ(actors.f[A_ARMOUR][30], 10);
-    EXPECT_EQ(actors.f[A_CHARACTER][20], owner);
+    EXPECT_EQ(actors.f[E_LAST_HITTER][20], owner);
     EXPECT_EQ(actors.f[A_COMBO][owner], 2);
     EXPECT_EQ(actors.f[A_SCORE][owner], 1);
     EXPECT_EQ(slow_frames, 1);
