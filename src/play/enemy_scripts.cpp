@@ -60,7 +60,7 @@ int toward_zero(int v) { return v > 0 ? v - 1 : (v < 0 ? v + 1 : 0); }
 bool phase_running()
 {
     const int k = controller_slot;
-    const int duration = is_actor_slot(k) ? actors.f[A_HIT_RADIUS][k] : 0;
+    const int duration = is_actor_slot(k) ? actors.f[S_PHASE_DURATION][k] : 0;
     return stage_timer < duration;
 }
 
@@ -231,8 +231,8 @@ void set_phase_timer(const ScriptRecord& rec)
 {
     const int k = controller_slot;
     if (!is_actor_slot(k) || actors.f[A_TYPE][k] != OBJ_STAGE_CONTROLLER) return;
-    int& timer = actors.f[A_AGE][k];
-    if (timer >= actors.f[A_HIT_RADIUS][k]) return;
+    int& timer = actors.f[S_PHASE_TIMER][k];
+    if (timer >= actors.f[S_PHASE_DURATION][k]) return;
     if (rec.a1 > 0) timer = rec.a1;
     if (rec.a2 != 0) timer = wrap_int(int64_t{timer} + rec.a2);
 }

@@ -43,7 +43,7 @@ bool is_actor(int slot) { return slot > 0 && slot < ACTOR_SLOTS; }
 // never-used slot 0.
 int actor_field(int field, int slot) { return is_actor(slot) ? actors.f[field][slot] : 0; }
 
-int phase_duration() { return actor_field(A_HIT_RADIUS, controller_slot); }
+int phase_duration() { return actor_field(S_PHASE_DURATION, controller_slot); }
 bool phase_time_over() { return stage_timer > phase_duration(); }
 
 const EnemyKind& kind_of(int type)
@@ -151,12 +151,12 @@ void boss_control_phase_end(Work& w)
     auto& f = actors.f;
     const int k = controller_slot;
     const int duration = phase_duration();
-    const int timer = actor_field(A_AGE, k);
+    const int timer = actor_field(S_PHASE_TIMER, k);
     if (f[E_END_STEP][w.slot] < 1 && timer < duration && w.age > 600 && live_enemies < 2) {
         f[E_END_STEP][w.slot] += 1;
         spawn_bomb_blast(320, 240, BLAST_PHASE_CLEAR, 0);
         time_left = std::clamp(static_cast<int>((int64_t{duration} - timer) / 30), 1, 100);
-        if (is_actor(k)) f[A_AGE][k] = wrap_add(duration, -PHASE_END_FRAMES);
+        if (is_actor(k)) f[S_PHASE_TIMER][k] = wrap_add(duration, -PHASE_END_FRAMES);
         stop_bgm();
         half_speed = 1;
     }

@@ -55,8 +55,8 @@ void alterbreak(int player, int gx, int gy)
         spawn_flash(gx, gy, s3, 0, IMG_FLASH, 200 + s2, 10 + s1, 0);
     }
     bonus_pool = clamp_to_int(bonus_pool + int64_t{stage_timer / 60} * phase_level * stage * 10);
-    a[A_HIT_RADIUS][controller_slot] += ALTERBREAK_EXTRA_FRAMES;
-    a[A_ARMOUR][controller_slot] = ALTERBREAK_FLASH_FRAMES;
+    a[S_PHASE_DURATION][controller_slot] += ALTERBREAK_EXTRA_FRAMES;
+    a[S_ALTERBREAK_FLASH][controller_slot] = ALTERBREAK_FLASH_FRAMES;
     alterbreak_count += 1;
     spawn_bomb_blast(px, py, BLAST_ALTERBREAK, player);
     a[A_INVULNERABLE][player] = ALTERBREAK_INVULNERABLE;
@@ -87,9 +87,9 @@ void collect_gem(int player, int image, int gx, int gy)
     spawn_number_popup(gx - 24, gy - 64, v, 5);
 
     const int k = controller_slot;
-    if (image == IMG_GEM && a[A_LIFE][k] > 0 && stage_timer < a[A_HIT_RADIUS][k] && time_left < 1) {
-        a[A_LIFE][k] -= 1;
-        if (a[A_LIFE][k] < 1) {
+    if (image == IMG_GEM && a[S_GEM_QUOTA][k] > 0 && stage_timer < a[S_PHASE_DURATION][k] && time_left < 1) {
+        a[S_GEM_QUOTA][k] -= 1;
+        if (a[S_GEM_QUOTA][k] < 1) {
             alterbreak(player, gx, gy);
             return;
         }

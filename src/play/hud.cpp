@@ -170,7 +170,7 @@ void draw_boss_gauge()
 void draw_alterbreak_banner()
 {
     if (!is_actor_slot(controller_slot)) return;
-    int& field = actors.f[A_ARMOUR][controller_slot];
+    int& field = actors.f[S_ALTERBREAK_FLASH][controller_slot];
     const int k = field;
     if (k <= 0) return;
     field -= 1;
@@ -194,7 +194,7 @@ void draw_alterbreak_banner()
 void draw_play_hud()
 {
     const int t = stage_timer;
-    const int d = ctrl_field(A_HIT_RADIUS);
+    const int d = ctrl_field(S_PHASE_DURATION);
 
     if (t > d && t < d + PHASE_TALLY_FRAMES) draw_tally(t - d);
 
@@ -222,7 +222,7 @@ void draw_play_hud()
     }
 
     draw_phase_time(t, d);
-    const int quota = ctrl_field(A_LIFE);
+    const int quota = ctrl_field(S_GEM_QUOTA);
     if (quota > 0) draw_number(360, 460, quota, 4);
     set_blend(BLEND_NONE, 255);
 

@@ -181,7 +181,7 @@ void amorvine_after_shots(PlayerFrame& p)
         play_se(SE_TIME_STOP);
     }
     if (field != 1) return;
-    const int duration = a[A_HIT_RADIUS][controller_slot];
+    const int duration = a[S_PHASE_DURATION][controller_slot];
     if (p.mana < 1 || stage_timer < 0 || stage_timer > duration) {
         field = 0;
         return;

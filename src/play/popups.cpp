@@ -66,7 +66,7 @@ void update_trail(int slot)
 
     // Fades in over 16 frames; fades out once the phase's time is over.
     int64_t alpha = std::min<int64_t>(16 * int64_t{a0}, 255);
-    const int64_t over = int64_t{stage_timer} - actors.f[A_HIT_RADIUS][controller_slot];
+    const int64_t over = int64_t{stage_timer} - actors.f[S_PHASE_DURATION][controller_slot];
     if (over > 0) alpha -= 16 * over;
 
     if (x0 < -32 || alpha < 0) {

@@ -259,7 +259,7 @@ TEST_F(BombAttacks, SapphireReleaseTurnsBulletsIntoGaugeGemsAndBonus)
         SetUp();
         SCOPED_TRACE(c.what);
         controller_slot = 3;
-        actors.f[A_HIT_RADIUS][3] = c.phase_duration;
+        actors.f[S_PHASE_DURATION][3] = c.phase_duration;
         for (int i = 0; i < c.bullets; i++) put_bullet(4 + i, 20 + i, 100 + i % 200);
         const int slot = attack(STYLE_SAPPHIRE, 0, 0);
         if (!c.owner_player) actors.f[A_TYPE][owner] = OBJ_BARRIER;

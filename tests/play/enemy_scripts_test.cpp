@@ -291,7 +291,7 @@ TEST_F(EnemyScripts, SpawnsMakeChildrenOnlyThroughTheChildCommand)
 
 TEST_F(EnemyScripts, PhaseTimerMovesOnlyWhileThePhaseRuns)
 {
-    auto& timer = actors.f[A_AGE][CONTROLLER];
+    auto& timer = actors.f[S_PHASE_TIMER][CONTROLLER];
     run({R(SC_SET_PHASE_TIMER, 1, 0), R(SC_SET_PHASE_TIMER, 0, 30), MARKER_SET, R(SC_WAIT, 0, 0, 0)});
     EXPECT_EQ(timer, 31);
     EXPECT_EQ(actors.f[MARK][ENEMY], 77);
@@ -648,7 +648,7 @@ void begin_script_field(int level)
     half_speed = 0;
     auto& a = actors.f;
     a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-    a[A_HIT_RADIUS][CONTROLLER] = DURATION;
+    a[S_PHASE_DURATION][CONTROLLER] = DURATION;
     controller_slot = CONTROLLER;
     a[A_TYPE][PLAYER] = OBJ_PLAYER;
     a[A_LIFE][PLAYER] = 3;
@@ -723,7 +723,7 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
         int last_position = start, x = 0, y = 0;
         bool gone = false;
         for (int frame = 0; frame < 3000 && !gone; frame++) {
-            a[A_AGE][CONTROLLER] = stage_timer = std::min(frame, DURATION - 1);
+            a[S_PHASE_TIMER][CONTROLLER] = stage_timer = std::min(frame, DURATION - 1);
             a[A_INVULNERABLE][PLAYER] = 10;  // keeps the target on the field
             for (int s = 0; s < ACTOR_SLOTS; s++)
                 if (a[A_TYPE][s] & 0x200) update_enemy(s);
@@ -775,7 +775,7 @@ TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
     std::vector<Scarabe> seen;
     std::vector<int> serials;
     for (int frame = 0; frame < 1000 && a[A_TYPE][balmya] == OBJ_ENEMY + 41; frame++) {
-        a[A_AGE][CONTROLLER] = stage_timer = frame;
+        a[S_PHASE_TIMER][CONTROLLER] = stage_timer = frame;
         a[A_INVULNERABLE][PLAYER] = 10;
         for (int s = 0; s < ACTOR_SLOTS; s++)
             if (a[A_TYPE][s] & 0x200) update_enemy(s);

@@ -433,14 +433,14 @@ TEST_F(EnemyUpdate, BossControlEndsThePhaseWhenLastLeft)
         place(ENEMY, 22, 320, 100);
         live_enemies += c.others;
         actors.f[A_AGE][ENEMY] = c.age;
-        actors.f[A_AGE][CONTROLLER] = c.timer;
+        actors.f[S_PHASE_TIMER][CONTROLLER] = c.timer;
         headless_call_log_clear();
         const int draws = headless_random_draw_count();
         update_enemy(ENEMY);
         EXPECT_EQ(actors.f[E_END_STEP][ENEMY], c.triggers ? 2 : 0);
         EXPECT_EQ(half_speed, c.triggers ? 1 : 0);
         EXPECT_EQ(time_left, c.time_left);
-        EXPECT_EQ(actors.f[A_AGE][CONTROLLER], c.triggers ? DURATION - 60 : c.timer);
+        EXPECT_EQ(actors.f[S_PHASE_TIMER][CONTROLLER], c.triggers ? DURATION - 60 : c.timer);
         EXPECT_EQ(actors_of(OBJ_BOMB_BLAST), c.triggers ? 1 : 0);
         EXPECT_EQ(headless_random_draw_count() - draws, c.triggers ? 1 + 8 * 2 + 8 * 2 : 0);
     }

@@ -34,8 +34,8 @@ protected:
         stage = 1;
         stage_timer = 600;
         actors.f[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        actors.f[A_LIFE][CONTROLLER] = 30;
-        actors.f[A_HIT_RADIUS][CONTROLLER] = QUOTA_FRAMES;
+        actors.f[S_GEM_QUOTA][CONTROLLER] = 30;
+        actors.f[S_PHASE_DURATION][CONTROLLER] = QUOTA_FRAMES;
         controller_slot = CONTROLLER;
     }
 
@@ -60,7 +60,7 @@ protected:
         objects.f[O_AGE][slot] = age;
         return slot;
     }
-    static int quota() { return actors.f[A_LIFE][CONTROLLER]; }
+    static int quota() { return actors.f[S_GEM_QUOTA][CONTROLLER]; }
 };
 
 }  // namespace
@@ -267,7 +267,7 @@ TEST_F(Gems, QuotaCountsOnlyNormalGemsWhileThePhaseRuns)
         put_player(0, P1, 300, 200);
         stage_timer = c.timer;
         time_left = c.left;
-        actors.f[A_LIFE][CONTROLLER] = c.quota;
+        actors.f[S_GEM_QUOTA][CONTROLLER] = c.quota;
         clear_log();
         update_gem(put_gem(300, 200, c.image));
         EXPECT_EQ(quota(), c.counts ? c.quota - 1 : c.quota);
@@ -280,7 +280,7 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
 {
     put_player(0, P1, 330, 240, 2, 3);
     actors.f[A_INVULNERABLE][P1] = 0;
-    actors.f[A_LIFE][CONTROLLER] = 1;
+    actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
     stage_timer = 659;  // 10 whole seconds
     phase_level = 6;
     bonus_pool = 7;
@@ -290,8 +290,8 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
 
     EXPECT_EQ(quota(), 0);
     EXPECT_EQ(alterbreak_count, 1);
-    EXPECT_EQ(actors.f[A_HIT_RADIUS][CONTROLLER], QUOTA_FRAMES + 600);
-    EXPECT_EQ(actors.f[A_ARMOUR][CONTROLLER], 128);
+    EXPECT_EQ(actors.f[S_PHASE_DURATION][CONTROLLER], QUOTA_FRAMES + 600);
+    EXPECT_EQ(actors.f[S_ALTERBREAK_FLASH][CONTROLLER], 128);
     EXPECT_EQ(bonus_pool, 7 + 10 * 6 * 1 * 10);
     EXPECT_EQ(actors.f[A_INVULNERABLE][P1], 60);
     EXPECT_EQ(actors.f[A_LIFE][P1], 4);
@@ -329,7 +329,7 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
 TEST_F(Gems, AlterbreakFlashesDrawTheirNumbersInOrder)
 {
     put_player(0, P1, 300, 200);
-    actors.f[A_LIFE][CONTROLLER] = 1;
+    actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
     SeedRandom(777);
     clear_log();
     update_gem(put_gem(300, 200));
@@ -372,8 +372,8 @@ TEST_F(Gems, AlterbreakLivesAndPhaseLevelByDifficulty)
         put_player(0, P1, 300, 200, 2, c.lives);
         actors.f[A_HIT_RADIUS][P1] = c.slots;
         actors.f[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        actors.f[A_LIFE][CONTROLLER] = 1;
-        actors.f[A_HIT_RADIUS][CONTROLLER] = QUOTA_FRAMES;
+        actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
+        actors.f[S_PHASE_DURATION][CONTROLLER] = QUOTA_FRAMES;
         game_difficulty = c.difficulty;
         settings.difficulty = DIFFICULTY_DEMONIC;  // play reads the game's own
         phase_level = 5;
@@ -398,8 +398,8 @@ TEST_F(Gems, BothPlayersOnOneGemBothCollectIt)
         put_player(0, P1, 290, 200);
         put_player(1, P2, 310, 200);
         actors.f[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        actors.f[A_LIFE][CONTROLLER] = c.quota;
-        actors.f[A_HIT_RADIUS][CONTROLLER] = QUOTA_FRAMES;
+        actors.f[S_GEM_QUOTA][CONTROLLER] = c.quota;
+        actors.f[S_PHASE_DURATION][CONTROLLER] = QUOTA_FRAMES;
         alterbreak_count = 0;
         gems_total = 0;
         gem_multiplier = 3;
@@ -436,7 +436,7 @@ TEST_F(Gems, BothPlayersOnOneGemBothCollectIt)
 TEST_F(Gems, FullPoolsLoseOnlyTheEffects)
 {
     put_player(0, P1, 300, 200);
-    actors.f[A_LIFE][CONTROLLER] = 1;
+    actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
     const int g = put_gem(300, 200);
     while (true) {
         const int s = alloc_object();

@@ -60,7 +60,7 @@ protected:
         auto& f = actors.f;
         controller_slot = CTRL;
         f[A_TYPE][CTRL] = OBJ_STAGE_CONTROLLER;
-        f[A_HIT_RADIUS][CTRL] = DUR;
+        f[S_PHASE_DURATION][CTRL] = DUR;
         player_slots[0] = P1;
         player_slots[1] = 0;
         add_player(P1, 200);
@@ -277,7 +277,7 @@ TEST_F(Hud, BottomBarReadouts)
         phase_level_blink = c.blink_before;
         phase_level = c.level;
         phase = c.phase;
-        actors.f[A_LIFE][CTRL] = c.quota;
+        actors.f[S_GEM_QUOTA][CTRL] = c.quota;
         draw_play_hud();
         EXPECT_EQ(phase_level_blink, c.blink_after);
         EXPECT_EQ(text_at(464, -20, 50), c.fps_text);
@@ -321,7 +321,7 @@ TEST_F(Hud, PhaseTimeRunnerMovesAndFadesOutsideThePhase)
         headless_call_log_clear();
         blend_mode_cache = -1;
         stage_timer = c.t;
-        actors.f[A_HIT_RADIUS][CTRL] = c.dur;
+        actors.f[S_PHASE_DURATION][CTRL] = c.dur;
         draw_play_hud();
         EXPECT_EQ(drawn(picture(232, 448, c.bar)), 1);
         EXPECT_EQ(drawn(picture(c.x, 448, 1088 + c.frame)), 1);
@@ -365,7 +365,7 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     // B is gone: its entry is freed and the gauge eases down to A from 150.
     reset_actors();
     actors.f[A_TYPE][CTRL] = OBJ_STAGE_CONTROLLER;
-    actors.f[A_HIT_RADIUS][CTRL] = DUR;
+    actors.f[S_PHASE_DURATION][CTRL] = DUR;
     add_player(P1, 200);
     actors.f[A_TYPE][A] = OBJ_ENEMY + 13;
     actors.f[A_ARMOUR][A] = 500;
@@ -395,11 +395,11 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
 
 TEST_F(Hud, AlterbreakBannerCountsDownOverItsFrames)
 {
-    actors.f[A_ARMOUR][CTRL] = 128;
+    actors.f[S_ALTERBREAK_FLASH][CTRL] = 128;
     std::vector<std::string> rota;
     std::vector<std::string> blends;
     int frames = 0;
-    while (actors.f[A_ARMOUR][CTRL] > 0 && frames < 200) {
+    while (actors.f[S_ALTERBREAK_FLASH][CTRL] > 0 && frames < 200) {
         headless_call_log_clear();
         blend_mode_cache = -1;
         draw_play_hud();
@@ -422,7 +422,7 @@ TEST_F(Hud, AlterbreakBannerCountsDownOverItsFrames)
     headless_call_log_clear();
     draw_play_hud();
     EXPECT_EQ(count_calls_starting("DrawRotaGraph("), 0);
-    EXPECT_EQ(actors.f[A_ARMOUR][CTRL], 0);
+    EXPECT_EQ(actors.f[S_ALTERBREAK_FLASH][CTRL], 0);
 }
 
 TEST_F(Hud, FirstPhaseStartFlashesTheAreaTitleOnce)
@@ -459,10 +459,10 @@ TEST(HudInPlay, CountdownsAdvanceOnDrawnFramesOnly)
     spawn_player(0, CHARACTER_KALIX);
     PlayLoop loop{};
     ASSERT_TRUE(begin_play(loop));
-    actors.f[A_ARMOUR][controller_slot] = 128;
+    actors.f[S_ALTERBREAK_FLASH][controller_slot] = 128;
     phase_level_blink = 60;
     for (int i = 0; i < 10; i++) ASSERT_EQ(run_play_frame(loop), FRAME_GO_ON);
-    EXPECT_EQ(actors.f[A_ARMOUR][controller_slot], 123);
+    EXPECT_EQ(actors.f[S_ALTERBREAK_FLASH][controller_slot], 123);
     EXPECT_EQ(phase_level_blink, 55);
     end_play();
     settings.frame_rate = FRAME_RATE_60;
@@ -477,8 +477,8 @@ TEST(HudInPlay, NextPhasePaysTheTallysAreaBonus)
     const int slot = spawn_player(0, CHARACTER_KALIX);
     PlayLoop loop{};
     ASSERT_TRUE(begin_play(loop));
-    const int dur = actors.f[A_HIT_RADIUS][controller_slot];
-    actors.f[A_AGE][controller_slot] = dur + 100;
+    const int dur = actors.f[S_PHASE_DURATION][controller_slot];
+    actors.f[S_PHASE_TIMER][controller_slot] = dur + 100;
     enemies_spawned = 8;
     enemies_shot_down = 6;
     actors.f[A_OWNER][slot] = 9;
@@ -525,9 +525,9 @@ TEST_F(Hud, ScreenshotOfATallyFrame)
     fluu_break = 1;
     bonus_pool = 12345;
     measured_fps = 5998;
-    f[A_LIFE][CTRL] = 0;
-    f[A_HIT_RADIUS][CTRL] = 3000;
-    f[A_ARMOUR][CTRL] = 90;
+    f[S_GEM_QUOTA][CTRL] = 0;
+    f[S_PHASE_DURATION][CTRL] = 3000;
+    f[S_ALTERBREAK_FLASH][CTRL] = 90;
     f[A_TYPE][30] = OBJ_ENEMY + 21;
     f[A_ARMOUR][30] = 600;
     f[E_FULL_ARMOUR][30] = 1000;

@@ -286,7 +286,7 @@ TEST_F(Weapons, SpreadBudgetAndBoostedShots)
 TEST_F(Weapons, SlowFieldSwitchesDrainsAndEnds)
 {
     controller_slot = 3;
-    actors.f[A_HIT_RADIUS][3] = 2400;
+    actors.f[S_PHASE_DURATION][3] = 2400;
     stage_timer = 100;
     const int slot = controlled(CHARACTER_AMORVINE);
     actors.f[A_MANA][slot] = 15;

@@ -103,7 +103,7 @@ TEST_F(Popups, TrailScrollsRisesIntoPlaceAndLeavesAtTheLeft)
 {
     controller_slot = 5;
     actors.f[A_TYPE][5] = OBJ_STAGE_CONTROLLER;
-    actors.f[A_HIT_RADIUS][5] = 2400;
+    actors.f[S_PHASE_DURATION][5] = 2400;
     stage_timer = 100;
     const int slot = spawn_trail(-20, 200, 17);
     EXPECT_EQ(backdrops.f[D_TYPE][slot], OBJ_TRAIL);
@@ -129,7 +129,7 @@ TEST_F(Popups, TrailScrollsRisesIntoPlaceAndLeavesAtTheLeft)
 TEST_F(Popups, TrailFadesOutOnceThePhaseTimeIsOver)
 {
     controller_slot = 5;
-    actors.f[A_HIT_RADIUS][5] = 2400;
+    actors.f[S_PHASE_DURATION][5] = 2400;
 
     stage_timer = 2400 + 16;  // already 16 frames over: 16 a0 - 256 < 0
     const int late = spawn_trail(300, 100, 9);

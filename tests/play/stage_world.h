@@ -25,8 +25,8 @@ inline void place_controller_and_player(int controller, int duration, int player
 {
     auto& a = actors.f;
     a[A_TYPE][controller] = OBJ_STAGE_CONTROLLER;
-    a[A_HIT_RADIUS][controller] = duration;
-    a[A_AGE][controller] = 100;
+    a[S_PHASE_DURATION][controller] = duration;
+    a[S_PHASE_TIMER][controller] = 100;
     controller_slot = controller;
     stage_timer = 100;
     a[A_TYPE][player] = OBJ_PLAYER;

@@ -14,7 +14,7 @@ protected:
         PlayerSide::SetUp();
         owner = spawn_player(0, CHARACTER_KALIX);
         controller_slot = 3;
-        actors.f[A_HIT_RADIUS][3] = 2400;
+        actors.f[S_PHASE_DURATION][3] = 2400;
     }
     int owner = 0;
 };
@@ -99,7 +99,7 @@ TEST_F(Thrown, HitRewardsByArmourAndAlterbreak)
     for (const Case& c : cases) {
         reset_actors();
         owner = spawn_player(0, CHARACTER_KALIX);
-        actors.f[A_HIT_RADIUS][3] = c.duration;
+        actors.f[S_PHASE_DURATION][3] = c.duration;
         enemies_shot_down = 0;
         slow_frames = 29;
         put_enemy(30, 300, 200, c.radius, c.armour);
