@@ -321,7 +321,7 @@ void strikes_jet(const Attack& k)
             const int x = ox - 32 + GetRandomUpTo(64);
             spawn_jitter_spark(x, y, angle, speed, IMG_CYAN_SPARK, 40);
         }
-        a[A_LIFE][k.owner] -= 1;  // the price of the counter form
+        a[PL_LIVES][k.owner] -= 1;  // the price of the counter form
         play_se(SE_MISS);
     }
     const int image = anim_frame(t, 10) + IMG_JET_FIGURE_FIRST;

@@ -61,9 +61,9 @@ void alterbreak(int player, int gx, int gy)
     spawn_bomb_blast(px, py, BLAST_ALTERBREAK, player);
     a[A_INVULNERABLE][player] = ALTERBREAK_INVULNERABLE;
     if (game_difficulty == DIFFICULTY_NOVICE) {
-        a[A_LIFE][player] = a[A_HIT_RADIUS][player];
-    } else if (a[A_LIFE][player] < a[A_HIT_RADIUS][player]) {
-        a[A_LIFE][player] += 1;
+        a[PL_LIVES][player] = a[PL_LIFE_SLOTS][player];
+    } else if (a[PL_LIVES][player] < a[PL_LIFE_SLOTS][player]) {
+        a[PL_LIVES][player] += 1;
     } else {
         add_phase_level(1);
     }
@@ -197,7 +197,7 @@ void update_life_item(int slot)
                 o[O_VY][slot] = polar_y(theta, LIFE_ITEM_PULL);
             }
             if (d < GEM_COLLECT_SQ) {
-                if (a[A_LIFE][s] < a[A_HIT_RADIUS][s]) a[A_LIFE][s] += 1;
+                if (a[PL_LIVES][s] < a[PL_LIFE_SLOTS][s]) a[PL_LIVES][s] += 1;
                 spawn_text_popup(x - 32, y - 32, STR_LIFE_UP);
                 play_se(SE_LIFE_UP);
                 free_object(slot);

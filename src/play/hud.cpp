@@ -66,11 +66,11 @@ int tally_row_value(int row, int p, int s, int kill_percent)
         tally_basic[p] = phase >= 4 ? clamp_to_int(int64_t{time_left} * phase_level)
                                     : clamp_to_int(int64_t{kill_percent} * phase_level / 10);
         return clamp_to_int(int64_t{tally_basic[p]} * 10);
-    case 3: return f[A_OWNER][s];
+    case 3: return f[PL_FRICT][s];
     case 4: return best_phase_combo[p];
     case 5: return f[A_GEMS][s];
     case 6:
-        tally_magnify[p] = clamp_to_int(int64_t{f[A_OWNER][s]} + best_phase_combo[p] + f[A_GEMS][s]);
+        tally_magnify[p] = clamp_to_int(int64_t{f[PL_FRICT][s]} + best_phase_combo[p] + f[A_GEMS][s]);
         game_max_multiplier = std::max(game_max_multiplier, tally_magnify[p]);
         return tally_magnify[p];
     case 7: tally_revised[p] = clamp_to_int(175 - int64_t{25} * starting_lives); return tally_revised[p];

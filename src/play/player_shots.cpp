@@ -155,7 +155,7 @@ void update_player_shot(int slot)
     }
 
     const int h = h0 > 0 ? h0 + 1 : h0;
-    const bool let_go = kind == SHOT_HELD && (actors.f[A_STATE][owner] & GAME_BIT_SHOT) == 0;
+    const bool let_go = kind == SHOT_HELD && (actors.f[PL_LAST_BITS][owner] & GAME_BIT_SHOT) == 0;
     const int f = (f0 > 0 || let_go) ? f0 + 1 : f0;
     o[O_FADE][slot] = f;
     o[O_HITS][slot] = h;

@@ -134,7 +134,7 @@ void start_next_phase(int k, int stage_no, int& cursor, int& count)
         add_score(s, area_bonus[i]);
         if (phase > 4 && fluu_break) {
             add_score(s, bonus_pool);
-            if (f[A_HIT_RADIUS][s] < 5) f[A_HIT_RADIUS][s] += 1;
+            if (f[PL_LIFE_SLOTS][s] < 5) f[PL_LIFE_SLOTS][s] += 1;
         }
         area_bonus[i] = 0;
         f[A_GEMS][s] = 0;

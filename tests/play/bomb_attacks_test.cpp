@@ -345,12 +345,12 @@ TEST_F(BombAttacks, DiamondSightsResumeAfterTheLastTargetAndFallBackOnTheOwner)
 
 TEST_F(BombAttacks, JetCounterTakesALifeEvenTheLast)
 {
-    actors.f[A_LIFE][owner] = 1;
+    actors.f[PL_LIVES][owner] = 1;
     actors.f[A_X][owner] = 200;
     actors.f[A_Y][owner] = 300;
     const int slot = attack(STYLE_JET, 0, 1);
     step_at(slot, 160);
-    EXPECT_EQ(actors.f[A_LIFE][owner], 0);
+    EXPECT_EQ(actors.f[PL_LIVES][owner], 0);
     EXPECT_TRUE(played(SE_MISS));
     const auto dark = objects_of(OBJ_DARK_FLASH);
     ASSERT_EQ(dark.size(), 1u);
@@ -361,7 +361,7 @@ TEST_F(BombAttacks, JetCounterTakesALifeEvenTheLast)
     SetUp();
     const int plain = attack(STYLE_JET, 0, 0);
     step_at(plain, 160);
-    EXPECT_EQ(actors.f[A_LIFE][owner], 3);
+    EXPECT_EQ(actors.f[PL_LIVES][owner], 3);
     EXPECT_TRUE(objects_of(OBJ_DARK_FLASH).empty());
 }
 

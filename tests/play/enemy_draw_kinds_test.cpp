@@ -88,7 +88,7 @@ protected:
         }
         if (f.px != 0) {
             actors.f[A_TYPE][PLAYER_SLOT] = OBJ_PLAYER;
-            actors.f[A_LIFE][PLAYER_SLOT] = 1;
+            actors.f[PL_LIVES][PLAYER_SLOT] = 1;
             actors.f[A_X][PLAYER_SLOT] = f.px;
             actors.f[A_Y][PLAYER_SLOT] = f.py;
             player_slots[0] = PLAYER_SLOT;

@@ -651,7 +651,7 @@ void begin_script_field(int level)
     a[S_PHASE_DURATION][CONTROLLER] = DURATION;
     controller_slot = CONTROLLER;
     a[A_TYPE][PLAYER] = OBJ_PLAYER;
-    a[A_LIFE][PLAYER] = 3;
+    a[PL_LIVES][PLAYER] = 3;
     a[A_X][PLAYER] = 120;
     a[A_Y][PLAYER] = 240;
     player_slots[0] = PLAYER;

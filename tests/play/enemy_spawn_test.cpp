@@ -40,8 +40,8 @@ protected:
             player_slots[p] = 0;
             if (lives[p] < 0) continue;
             actors.f[A_TYPE][slots[p]] = OBJ_PLAYER;
-            actors.f[A_LIFE][slots[p]] = lives[p];
-            actors.f[A_PARENT][slots[p]] = p;
+            actors.f[PL_LIVES][slots[p]] = lives[p];
+            actors.f[PL_NUMBER][slots[p]] = p;
             player_slots[p] = slots[p];
         }
     }

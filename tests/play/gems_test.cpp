@@ -47,9 +47,9 @@ protected:
         a[A_X][slot] = x;
         a[A_Y][slot] = y;
         a[A_CHARACTER][slot] = character;
-        a[A_LIFE][slot] = lives;
-        a[A_HIT_RADIUS][slot] = 5;
-        a[A_PARENT][slot] = p;
+        a[PL_LIVES][slot] = lives;
+        a[PL_LIFE_SLOTS][slot] = 5;
+        a[PL_NUMBER][slot] = p;
         player_slots[p] = slot;
         return slot;
     }
@@ -128,7 +128,7 @@ TEST_F(Gems, BothInMagnetRangeHomesOnPlayerTwoAndTargetIsKept)
     EXPECT_EQ(objects.f[O_POWER][g], P2);
 
     // A target already set is not taken over, and stays when its player is out.
-    actors.f[A_LIFE][P2] = 0;
+    actors.f[PL_LIVES][P2] = 0;
     actors.f[A_X][P2] = 300;
     actors.f[A_Y][P2] = 400;
     update_gem(g);
@@ -226,7 +226,7 @@ TEST_F(Gems, CollectionRadiusScoreClampAndDeadPlayers)
     EXPECT_EQ(objects.f[O_POWER][h], P1);
 
     actors.f[A_X][P1] = 300;  // on it, but out of lives
-    actors.f[A_LIFE][P1] = 0;
+    actors.f[PL_LIVES][P1] = 0;
     update_gem(h);
     EXPECT_EQ(objects.f[O_TYPE][h], OBJ_GEM);
     EXPECT_EQ(gems_total, 1);
@@ -294,7 +294,7 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
     EXPECT_EQ(actors.f[S_ALTERBREAK_FLASH][CONTROLLER], 128);
     EXPECT_EQ(bonus_pool, 7 + 10 * 6 * 1 * 10);
     EXPECT_EQ(actors.f[A_INVULNERABLE][P1], 60);
-    EXPECT_EQ(actors.f[A_LIFE][P1], 4);
+    EXPECT_EQ(actors.f[PL_LIVES][P1], 4);
     EXPECT_EQ(phase_level, 7);
     EXPECT_EQ(screen_shake, 30);
     EXPECT_EQ(sounds(), std::vector<int>{SE_ALTERBREAK});
@@ -370,7 +370,7 @@ TEST_F(Gems, AlterbreakLivesAndPhaseLevelByDifficulty)
         reset_object_pools();
         reset_actors();
         put_player(0, P1, 300, 200, 2, c.lives);
-        actors.f[A_HIT_RADIUS][P1] = c.slots;
+        actors.f[PL_LIFE_SLOTS][P1] = c.slots;
         actors.f[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
         actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
         actors.f[S_PHASE_DURATION][CONTROLLER] = QUOTA_FRAMES;
@@ -378,7 +378,7 @@ TEST_F(Gems, AlterbreakLivesAndPhaseLevelByDifficulty)
         settings.difficulty = DIFFICULTY_DEMONIC;  // play reads the game's own
         phase_level = 5;
         update_gem(put_gem(300, 200));
-        EXPECT_EQ(actors.f[A_LIFE][P1], c.lives_after);
+        EXPECT_EQ(actors.f[PL_LIVES][P1], c.lives_after);
         EXPECT_EQ(phase_level, 5 + c.level_rise);
     }
 }
@@ -570,14 +570,14 @@ TEST_F(Gems, LifeItemPulledToAPlayerAndGivesALife)
         reset_object_pools();
         put_player(0, P1, 300, 200, 2, c.lives);
         put_player(1, P2, 300, 200, 2, c.lives);
-        actors.f[A_HIT_RADIUS][P1] = c.slots;
+        actors.f[PL_LIFE_SLOTS][P1] = c.slots;
         const int item = spawn_gem(300, 200, 0, 0, IMG_LIFE_ITEM);
         objects.f[O_AGE][item] = 17;
         clear_log();
         update_life_item(item);
         EXPECT_EQ(objects.f[O_TYPE][item], 0);
-        EXPECT_EQ(actors.f[A_LIFE][P1], c.after);
-        EXPECT_EQ(actors.f[A_LIFE][P2], c.lives);  // the first player took it
+        EXPECT_EQ(actors.f[PL_LIVES][P1], c.after);
+        EXPECT_EQ(actors.f[PL_LIVES][P2], c.lives);  // the first player took it
         EXPECT_EQ(sounds(), std::vector<int>{SE_LIFE_UP});
         const int pop = FIRST_SLOT;
         EXPECT_EQ(popups.f[P_TYPE][pop], OBJ_TEXT_POPUP);

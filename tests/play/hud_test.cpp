@@ -100,7 +100,7 @@ protected:
         actors.f[A_TYPE][slot] = OBJ_PLAYER;
         actors.f[A_X][slot] = 320;
         actors.f[A_Y][slot] = y;
-        actors.f[A_LIFE][slot] = 3;
+        actors.f[PL_LIVES][slot] = 3;
     }
 
     // Sprite-font glyphs drawn at row y with x in [x0, x1), read back left
@@ -160,7 +160,7 @@ TEST_F(Hud, TallyWorksOutEachPlayersAreaBonus)
         phase_level = c.level;
         time_left = c.time_left;
         starting_lives = c.lives;
-        actors.f[A_OWNER][P1] = c.frict;
+        actors.f[PL_FRICT][P1] = c.frict;
         best_phase_combo[0] = c.combo;
         actors.f[A_GEMS][P1] = c.gems;
         game_max_multiplier = 0;
@@ -210,8 +210,8 @@ TEST_F(Hud, PlayerOutOfLivesIsLeftOutOfTheTally)
 {
     player_slots[1] = P2;
     add_player(P2, 200);
-    actors.f[A_LIFE][P2] = 0;
-    actors.f[A_OWNER][P1] = 10;
+    actors.f[PL_LIVES][P2] = 0;
+    actors.f[PL_FRICT][P1] = 10;
     actors.f[A_GEMS][P2] = 500;  // would win the game's largest multiplier
     enemies_spawned = 4;
     enemies_shot_down = 4;
@@ -227,7 +227,7 @@ TEST_F(Hud, PlayerOutOfLivesIsLeftOutOfTheTally)
     EXPECT_EQ(text_at(ROW_Y[0], 220, 232), ";");  // the percent glyph
 
     // A smaller multiplier later never lowers the game's largest.
-    actors.f[A_OWNER][P1] = 2;
+    actors.f[PL_FRICT][P1] = 2;
     draw_play_hud();
     EXPECT_EQ(game_max_multiplier, 10);
 }
@@ -481,7 +481,7 @@ TEST(HudInPlay, NextPhasePaysTheTallysAreaBonus)
     actors.f[S_PHASE_TIMER][controller_slot] = dur + 100;
     enemies_spawned = 8;
     enemies_shot_down = 6;
-    actors.f[A_OWNER][slot] = 9;
+    actors.f[PL_FRICT][slot] = 9;
     const int score = actors.f[A_SCORE][slot];
     const int64_t basic = 75 * phase_level / 10;
     const int64_t expected = basic * 9 * (175 - 25 * starting_lives) / 100;
@@ -512,9 +512,9 @@ TEST_F(Hud, ScreenshotOfATallyFrame)
     auto& f = actors.f;
     player_slots[1] = P2;
     add_player(P2, 200);
-    f[A_OWNER][P1] = 321;
+    f[PL_FRICT][P1] = 321;
     f[A_GEMS][P1] = 187;
-    f[A_OWNER][P2] = 95;
+    f[PL_FRICT][P2] = 95;
     f[A_GEMS][P2] = 240;
     best_phase_combo[0] = 64;
     best_phase_combo[1] = 128;

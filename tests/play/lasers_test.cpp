@@ -181,8 +181,8 @@ TEST_F(Lasers, EverySegmentInReachGrazesThenFourQuietFrames)
     clear_log();
     update_laser(s);
     // Segments at x 170..330 lie within the graze reach of each player.
-    EXPECT_EQ(actors.f[A_OWNER][p0], 17);
-    EXPECT_EQ(actors.f[A_OWNER][p1], 17);
+    EXPECT_EQ(actors.f[PL_FRICT][p0], 17);
+    EXPECT_EQ(actors.f[PL_FRICT][p1], 17);
     EXPECT_EQ(frict_total, 34);
     EXPECT_EQ(bonus_pool, 34 * 3);
     EXPECT_EQ(actors.f[A_MANA][p0], 67);

@@ -161,12 +161,12 @@ TEST_F(Shots, BarrierShotStopsOnItsHitGrowsFadesAndLeavesTheList)
 TEST_F(Shots, HeldShotFollowsItsOwnerAndFadesOnceShotIsLetGo)
 {
     const int s = spawn_player_shot(120, 200, 0, 4000, SHOT_HELD, 3, owner);
-    actors.f[A_STATE][owner] = GAME_BIT_SHOT;
+    actors.f[PL_LAST_BITS][owner] = GAME_BIT_SHOT;
     actors.f[A_Y][owner] = 230;
     update_player_shot(s);
     EXPECT_EQ(objects.f[O_Y][s], 230);
     EXPECT_EQ(objects.f[O_FADE][s], 0);
-    actors.f[A_STATE][owner] = 0;
+    actors.f[PL_LAST_BITS][owner] = 0;
     std::vector<double> scales;
     int n = 0;
     while (objects.f[O_TYPE][s] == OBJ_PLAYER_SHOT && n < 20) {
@@ -198,7 +198,7 @@ TEST_F(Shots, SpinIsDrawnOnlyOnDrawnFrames)
 {
     settings.frame_rate = FRAME_RATE_30;
     const int s = spawn_player_shot(100, 100, 0, 256, SHOT_HELD, 3, owner);
-    actors.f[A_STATE][owner] = GAME_BIT_SHOT;
+    actors.f[PL_LAST_BITS][owner] = GAME_BIT_SHOT;
     set_frame(3);
     clear_log();
     update_player_shot(s);

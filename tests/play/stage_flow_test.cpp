@@ -186,7 +186,7 @@ TEST_F(StageFlow, NextPhasePaysTheAreaBonusAndTheFluuBreakPool)
         frame();
         EXPECT_EQ(phase, c.from_phase + 1);
         EXPECT_EQ(actors.f[A_SCORE][p], c.want_score);
-        EXPECT_EQ(actors.f[A_HIT_RADIUS][p], c.want_life_slots);
+        EXPECT_EQ(actors.f[PL_LIFE_SLOTS][p], c.want_life_slots);
         EXPECT_EQ(actors.f[A_GEMS][p], 0);
         EXPECT_EQ(bonus_pool, c.want_pool);
         EXPECT_EQ(fluu_break, c.from_phase == 4 ? 1 : c.fluu);

@@ -30,7 +30,7 @@ inline void place_controller_and_player(int controller, int duration, int player
     controller_slot = controller;
     stage_timer = 100;
     a[A_TYPE][player] = OBJ_PLAYER;
-    a[A_LIFE][player] = 3;
+    a[PL_LIVES][player] = 3;
     a[A_X][player] = x;
     a[A_Y][player] = y;
     player_slots[0] = player;
