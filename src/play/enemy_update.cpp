@@ -79,7 +79,7 @@ int convert_bullets(const Work& w)
         if (by_player) add_score(w.hitter, int64_t{phase_level} * step);
         const int angle = R(1024);
         const int g = spawn_gem(bx, by, angle, 1024, IMG_BULLET_GEM);
-        if (g >= 0 && by_player) objects.f[O_POWER][g] = w.hitter;
+        if (g >= 0 && by_player) objects.f[G_TARGET][g] = w.hitter;
         spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
         free_bullet(s);
     }

@@ -115,7 +115,7 @@ void update_gem(int slot)
 {
     auto& o = objects.f;
     const int a0 = o[O_AGE][slot];
-    const int t0 = o[O_POWER][slot];
+    const int t0 = o[G_TARGET][slot];
     o[O_AGE][slot] = a0 + 1;
     move(slot);
     const int gx = o[O_X][slot];
@@ -145,7 +145,7 @@ void update_gem(int slot)
             const int s = player_slots[p];
             if (!is_player_alive(s)) continue;
             const int d = distance_sq(gx, gy, actors.f[A_X][s], actors.f[A_Y][s]);
-            if (!collected && t0 < 1 && d < magnet_sq(s)) o[O_POWER][slot] = s;
+            if (!collected && t0 < 1 && d < magnet_sq(s)) o[G_TARGET][slot] = s;
             if (d < GEM_COLLECT_SQ) {
                 collect_gem(s, image, gx, gy);
                 // Freed once; a second collector in this frame still counts.

@@ -256,7 +256,7 @@ TEST_F(EnemyUpdate, SlowMotionTurnsTheEnemysOwnBulletsIntoGems)
         }
         EXPECT_EQ(bullets_of(816), std::vector<int>{stale});
         ASSERT_EQ(converted.size(), 20u);
-        for (int g : converted) EXPECT_EQ(objects.f[O_POWER][g], PLAYER);
+        for (int g : converted) EXPECT_EQ(objects.f[G_TARGET][g], PLAYER);
         // 19 chain sprites (none for the first bullet) and the bonus's own.
         ASSERT_EQ(steps.size(), 20u);
         for (int i = 0; i < 19; i++) {
@@ -836,11 +836,11 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
     EXPECT_EQ(o[O_Y][small[0]], 200 + dy - 32);
     EXPECT_EQ(o[O_ANGLE][small[0]], r);
     EXPECT_EQ(o[O_SPEED][small[0]], 0);
-    EXPECT_EQ(o[O_POWER][small[0]], 100);
+    EXPECT_EQ(o[PT_SCALE][small[0]], 100);
     EXPECT_EQ(o[O_X][beam[0]], 300 + static_cast<int>(std::cos(r * PI_F / 512) * 320));
     EXPECT_EQ(o[O_Y][beam[0]], 200 + static_cast<int>(std::sin(r * PI_F / 512) * 320));
     EXPECT_EQ(o[O_ANGLE][beam[0]], r + 512);
     EXPECT_EQ(o[O_SPEED][beam[0]], 3000);
-    EXPECT_EQ(o[O_POWER][beam[0]], 300);
-    EXPECT_EQ(o[O_OWNER][beam[0]], -10);
+    EXPECT_EQ(o[PT_SCALE][beam[0]], 300);
+    EXPECT_EQ(o[PT_SCALE_STEP][beam[0]], -10);
 }

@@ -115,7 +115,7 @@ TEST_F(Gems, MagnetRadiusByCharacter)
         put_player(0, P1, 300 + c.dx, 200, c.character);
         const int g = put_gem(300, 200, IMG_GEM, c.age);
         update_gem(g);
-        EXPECT_EQ(objects.f[O_POWER][g], c.homes ? P1 : 0);
+        EXPECT_EQ(objects.f[G_TARGET][g], c.homes ? P1 : 0);
     }
 }
 
@@ -125,14 +125,14 @@ TEST_F(Gems, BothInMagnetRangeHomesOnPlayerTwoAndTargetIsKept)
     put_player(1, P2, 200, 200);
     const int g = put_gem(300, 200);
     update_gem(g);
-    EXPECT_EQ(objects.f[O_POWER][g], P2);
+    EXPECT_EQ(objects.f[G_TARGET][g], P2);
 
     // A target already set is not taken over, and stays when its player is out.
     actors.f[PL_LIVES][P2] = 0;
     actors.f[A_X][P2] = 300;
     actors.f[A_Y][P2] = 400;
     update_gem(g);
-    EXPECT_EQ(objects.f[O_POWER][g], P2);
+    EXPECT_EQ(objects.f[G_TARGET][g], P2);
     EXPECT_GT(objects.f[O_VY][g], 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Gems, HomingEasesAnEighthTowardThirtyTwoPixelsTruncatingTowardZero)
 {
     put_player(0, P1, 100, 400);  // far outside every radius
     const int g = put_gem(300, 400);
-    objects.f[O_POWER][g] = P1;
+    objects.f[G_TARGET][g] = P1;
     objects.f[O_VX][g] = 100;
     update_gem(g);
     // The axis comes out one step short of 512: (700 - 8191) / 8 = -936.4.
@@ -153,7 +153,7 @@ TEST_F(Gems, HomingEasesAnEighthTowardThirtyTwoPixelsTruncatingTowardZero)
     actors.f[A_X][P1] = 300;
     actors.f[A_Y][P1] = 900;
     const int h = put_gem(300, 100);
-    objects.f[O_POWER][h] = P1;
+    objects.f[G_TARGET][h] = P1;
     int vx = 0, vy = 0;
     for (int i = 0; i < 5; i++) {
         update_gem(h);
@@ -205,7 +205,7 @@ TEST_F(Gems, CollectionPaysTheMultiplierAndFeedsManaOrTheBonusPool)
         EXPECT_EQ(popups.f[P_X][pop], 276);
         EXPECT_EQ(popups.f[P_Y][pop], 136);
         EXPECT_EQ(popups.f[P_VALUE][pop], c.paid);
-        EXPECT_EQ(popups.f[P_DETAIL][pop], 5);
+        EXPECT_EQ(popups.f[NP_CELLS][pop], 5);
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(Gems, CollectionRadiusScoreClampAndDeadPlayers)
     const int h = put_gem(300, 200);
     update_gem(h);
     EXPECT_EQ(objects.f[O_TYPE][h], OBJ_GEM);
-    EXPECT_EQ(objects.f[O_POWER][h], P1);
+    EXPECT_EQ(objects.f[G_TARGET][h], P1);
 
     actors.f[A_X][P1] = 300;  // on it, but out of lives
     actors.f[PL_LIVES][P1] = 0;
@@ -303,8 +303,8 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_EQ(actors.f[A_X][blasts[0]], 330);
     EXPECT_EQ(actors.f[A_Y][blasts[0]], 240);
-    EXPECT_EQ(actors.f[A_OWNER][blasts[0]], BLAST_ALTERBREAK);
-    EXPECT_EQ(actors.f[A_MANA][blasts[0]], P1);
+    EXPECT_EQ(actors.f[BL_KIND][blasts[0]], BLAST_ALTERBREAK);
+    EXPECT_EQ(actors.f[BL_OWNER][blasts[0]], P1);
 
     // 32 sparks at the player over the lower half-turn, taken before the
     // gem's slot is given back.
@@ -345,8 +345,8 @@ TEST_F(Gems, AlterbreakFlashesDrawTheirNumbersInOrder)
         const int s2 = GetRandomUpTo(100);
         const int s3 = GetRandomUpTo(1024);
         EXPECT_EQ(objects.f[O_ANGLE][f], s3);
-        EXPECT_EQ(objects.f[O_POWER][f], 200 + s2);
-        EXPECT_EQ(objects.f[O_OWNER][f], 10 + s1);
+        EXPECT_EQ(objects.f[PT_SCALE][f], 200 + s2);
+        EXPECT_EQ(objects.f[PT_SCALE_STEP][f], 10 + s1);
         EXPECT_EQ(objects.f[O_IMAGE][f], IMG_FLASH);
         EXPECT_EQ(objects.f[O_X][f], 300);
     }
@@ -428,7 +428,7 @@ TEST_F(Gems, BothPlayersOnOneGemBothCollectIt)
             // The second collector met the quota and gets the ALTERBREAK.
             EXPECT_EQ(actors.f[A_INVULNERABLE][P2], 60);
             EXPECT_EQ(actors.f[A_INVULNERABLE][P1], 0);
-            EXPECT_EQ(actors.f[A_MANA][actors_of(OBJ_BOMB_BLAST)[0]], P2);
+            EXPECT_EQ(actors.f[BL_OWNER][actors_of(OBJ_BOMB_BLAST)[0]], P2);
         }
     }
 }
@@ -491,7 +491,7 @@ TEST_F(Gems, DrawnSpinningAndGrowingWithTheMultiplier)
     clear_log();
     update_gem(g);
     EXPECT_TRUE(rota_draws().empty());
-    EXPECT_EQ(objects.f[O_POWER][g], P1);
+    EXPECT_EQ(objects.f[G_TARGET][g], P1);
 }
 
 TEST_F(Gems, LifeItemBouncesInTheRightOfTheFieldThenLeaves)
@@ -581,7 +581,7 @@ TEST_F(Gems, LifeItemPulledToAPlayerAndGivesALife)
         EXPECT_EQ(sounds(), std::vector<int>{SE_LIFE_UP});
         const int pop = FIRST_SLOT;
         EXPECT_EQ(popups.f[P_TYPE][pop], OBJ_TEXT_POPUP);
-        EXPECT_EQ(popups.f[P_VALUE][pop], STR_LIFE_UP);
+        EXPECT_EQ(popups.f[TX_STRING][pop], STR_LIFE_UP);
         EXPECT_EQ(popups.f[P_X][pop], 268);
         EXPECT_TRUE(rota_draws().empty());
     }

@@ -134,7 +134,7 @@ TEST_F(Shots, BarrierShotStopsOnItsHitGrowsFadesAndLeavesTheList)
     clear_log();
     update_player_shot(s);
     EXPECT_EQ(objects.f[O_TYPE][s], OBJ_PLAYER_SHOT);
-    EXPECT_EQ(objects.f[O_HITS][s], 1);
+    EXPECT_EQ(objects.f[SH_HIT_FRAMES][s], 1);
     EXPECT_EQ(target_list[0], 0);
     EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 34);  // raised to 30, then + 4
     EXPECT_EQ(count_calls("DrawRotaGraph"), 0);     // the hit frame draws no spin
@@ -216,7 +216,7 @@ TEST_F(Shots, LockSightBeamStrikesAlongItsLineAtAge32)
     put_enemy(12, 300, 300, 400, 5);  // off the line
     const int s = spawn_lock_sight(40, 100, 10, owner);
     ASSERT_GE(s, 0);
-    EXPECT_EQ(popups.f[P_DETAIL][s], actors.f[A_SERIAL][10]);
+    EXPECT_EQ(popups.f[SG_TARGET_SERIAL][s], actors.f[A_SERIAL][10]);
     for (int n = 0; n < 32; n++) update_lock_sight(s);
     EXPECT_EQ(actors.f[A_ARMOUR][10], 5);
     clear_log();

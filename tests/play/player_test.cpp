@@ -252,7 +252,7 @@ TEST_F(Player, AutoBombCountersAtTheStunsEndWithAFullEnoughGauge)
         const auto blasts = actors_of(OBJ_BOMB_BLAST);
         ASSERT_EQ(blasts.size(), c.counters ? 1u : 0u);
         if (!c.counters) continue;
-        EXPECT_EQ(actors.f[A_OWNER][blasts[0]], BLAST_AUTO_COUNTER);
+        EXPECT_EQ(actors.f[BL_KIND][blasts[0]], BLAST_AUTO_COUNTER);
         EXPECT_TRUE(actors_of(OBJ_BOMB_ATTACK).empty());
         EXPECT_EQ(phase_level, level);
         EXPECT_EQ(slow_level, 16);
@@ -301,7 +301,7 @@ TEST_F(Player, CounterBombWindowGaugeAndStyle)
         EXPECT_EQ(actors.f[A_INVULNERABLE][slot], 120);
         const auto attacks = actors_of(OBJ_BOMB_ATTACK);
         ASSERT_EQ(attacks.size(), 1u);
-        EXPECT_EQ(actors.f[A_PARENT][attacks[0]], 1);  // counter flag
+        EXPECT_EQ(actors.f[BA_COUNTER_BOMB][attacks[0]], 1);  // counter flag
         EXPECT_EQ(actors_of(OBJ_BOMB_BLAST).size(), c.style == STYLE_SAPPHIRE ? 0u : 1u) << what;
         EXPECT_TRUE(played(c.style == STYLE_JET ? SE_ALARM : SE_COUNTER));
         EXPECT_EQ(random_draws().size(), 0u);  // no stun spark on the counter frame
@@ -323,9 +323,9 @@ TEST_F(Player, BombNeedsANewPressAndAFullGauge)
     ASSERT_EQ(attacks.size(), 1u);
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_LT(attacks[0], blasts[0]);  // the attack is spawned first
-    EXPECT_EQ(actors.f[A_PARENT][attacks[0]], 0);
-    EXPECT_EQ(actors.f[A_OWNER][blasts[0]], BLAST_BOMB);
-    EXPECT_EQ(actors.f[A_MANA][blasts[0]], slot);
+    EXPECT_EQ(actors.f[BA_COUNTER_BOMB][attacks[0]], 0);
+    EXPECT_EQ(actors.f[BL_KIND][blasts[0]], BLAST_BOMB);
+    EXPECT_EQ(actors.f[BL_OWNER][blasts[0]], slot);
     EXPECT_TRUE(played(SE_BOMB));
     frame(slot, GAME_BIT_BOMB);  // held
     EXPECT_EQ(bombs_used, 1);

@@ -29,7 +29,7 @@ protected:
         std::vector<Shot> out;
         for (int s : objects_of(OBJ_PLAYER_SHOT)) {
             const auto& o = objects.f;
-            out.push_back({o[O_X][s], o[O_Y][s], o[O_ANGLE][s], o[O_SPEED][s], o[O_IMAGE][s], o[O_POWER][s]});
+            out.push_back({o[O_X][s], o[O_Y][s], o[O_ANGLE][s], o[O_SPEED][s], o[SH_KIND][s], o[O_POWER][s]});
         }
         return out;
     }
@@ -128,7 +128,7 @@ TEST_F(Weapons, OverheatDrawsItsEightyNumbersThenTheLockSmoke)
     ASSERT_EQ(sparks.size(), 2u + 16u);
     EXPECT_EQ(objects.f[O_ANGLE][sparks[2]], angle);
     EXPECT_EQ(objects.f[O_SPEED][sparks[2]], speed + 1024);
-    EXPECT_EQ(objects.f[O_POWER][sparks[2]], size + 8);
+    EXPECT_EQ(objects.f[PT_SCALE][sparks[2]], size + 8);
     EXPECT_EQ(bullets.f[B_ANGLE][FIRST_SLOT], smoke_angle);
     EXPECT_EQ(bullets.f[B_SPEED][FIRST_SLOT], smoke_speed + 1024);
     int smoke = 0;
@@ -152,7 +152,7 @@ TEST_F(Weapons, ThrowCostsUpTo33ManaAndWaitsForTheDrain)
     const auto thrown = actors_of(OBJ_THROWN_PROJECTILE);
     ASSERT_EQ(thrown.size(), 1u);
     EXPECT_EQ(actors.f[A_X][thrown[0]], 300);
-    EXPECT_EQ(actors.f[A_ARMOUR][thrown[0]], -1);  // thrown the way the player faces
+    EXPECT_EQ(actors.f[TH_DIRECTION][thrown[0]], -1);  // thrown the way the player faces
     EXPECT_EQ(actors.f[A_OWNER][thrown[0]], slot);
     EXPECT_EQ(actors.f[A_MANA_DRAIN][slot], 33);
     EXPECT_TRUE(played(SE_THROW));
@@ -192,7 +192,7 @@ TEST_F(Weapons, SecondCharacterBurstsThenFiresHeavyShotsEveryThirdFrame)
     }
     EXPECT_EQ(heavy_frames, (std::vector<int>{17, 20, 23, 26}));
     const int held = objects_of(OBJ_PLAYER_SHOT).back();
-    EXPECT_EQ(objects.f[O_IMAGE][held], SHOT_HELD);
+    EXPECT_EQ(objects.f[SH_KIND][held], SHOT_HELD);
     EXPECT_EQ(objects.f[O_POWER][held], 3);
     EXPECT_EQ(objects.f[O_X][held], 332);
     EXPECT_EQ(target_list[0] > 0, true);

@@ -25,7 +25,7 @@ TEST_F(Thrown, AcceleratesFromRestToSixteenPixelsAFrame)
 {
     const int s = spawn_thrown_projectile(100, 200, 1, owner);
     ASSERT_GE(s, 0);
-    EXPECT_EQ(actors.f[A_FLASH][s], 512);  // sparks fly back toward the thrower
+    EXPECT_EQ(actors.f[TH_SPARK_ANGLE][s], 512);  // sparks fly back toward the thrower
     EXPECT_EQ(actors.f[A_SERIAL][s], SPAWN_SERIAL_START);
     std::vector<int> xs;
     for (int n = 0; n < 20; n++) {
@@ -42,7 +42,7 @@ TEST_F(Thrown, AcceleratesFromRestToSixteenPixelsAFrame)
     EXPECT_EQ(actors.f[A_X][s], 0);  // freed past x 672
 
     const int left = spawn_thrown_projectile(100, 200, -1, owner);
-    EXPECT_EQ(actors.f[A_FLASH][left], 0);
+    EXPECT_EQ(actors.f[TH_SPARK_ANGLE][left], 0);
     update_thrown_projectile(left);
     update_thrown_projectile(left);
     EXPECT_EQ(actors.f[A_X][left], 99);
