@@ -26,9 +26,9 @@ void clear_lasers()
         if (o[O_TYPE][s] != OBJ_ENEMY_LASER) continue;
         int64_t fx = int64_t{o[O_X][s]} * 256;
         int64_t fy = int64_t{o[O_Y][s]} * 256;
-        for (int k = o[O_HITS][s]; k < o[O_AGE][s]; k++) {
-            fx += o[O_VX][s];
-            fy += o[O_VY][s];
+        for (int k = o[LA_RETRACTED][s]; k < o[LA_SEGMENTS][s]; k++) {
+            fx += o[LA_STEP_X][s];
+            fy += o[LA_STEP_Y][s];
             const int px = static_cast<int>(fx / 256);
             const int py = static_cast<int>(fy / 256);
             if (is_off_screen(px, py)) break;
@@ -52,7 +52,7 @@ void bullets_to_gems(int cx, int cy, int64_t radius_sq, int image, int target)
         if (radius_sq >= 0 && distance_sq(cx, cy, bx, by) >= radius_sq) continue;
         const int angle = GetRandomUpTo(1024);
         const int gem = spawn_gem(bx, by, angle, 1024, image);
-        if (gem >= 0) objects.f[O_POWER][gem] = target;
+        if (gem >= 0) objects.f[G_TARGET][gem] = target;
         spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
         free_bullet(s);
     }
@@ -68,8 +68,8 @@ int spawn_bomb_blast(int x, int y, int kind, int owner_slot)
     a[A_TYPE][slot] = OBJ_BOMB_BLAST;
     a[A_X][slot] = x;
     a[A_Y][slot] = y;
-    a[A_OWNER][slot] = kind;
-    a[A_MANA][slot] = owner_slot;
+    a[BL_KIND][slot] = kind;
+    a[BL_OWNER][slot] = owner_slot;
     a[A_SERIAL][slot] = take_serial();
     return slot;
 }
@@ -79,8 +79,8 @@ void update_bomb_blast(int slot)
     auto& a = actors.f;
     const int x = a[A_X][slot];
     const int y = a[A_Y][slot];
-    const int kind = a[A_OWNER][slot];
-    const int owner = a[A_MANA][slot];
+    const int kind = a[BL_KIND][slot];
+    const int owner = a[BL_OWNER][slot];
     const int t = a[A_AGE][slot];
     a[A_AGE][slot] = t + 1;
     const int64_t radius_sq = 64 * int64_t{t} * t;
@@ -124,8 +124,8 @@ int spawn_barrier(int x, int y, int angle, int owner_slot)
     a[A_TYPE][slot] = OBJ_BARRIER;
     a[A_X][slot] = x;
     a[A_Y][slot] = y;
-    a[A_ARMOUR][slot] = angle;
-    a[A_LIFE][slot] = BARRIER_DURABILITY;
+    a[BR_ORBIT_ANGLE][slot] = angle;
+    a[BR_DURABILITY][slot] = BARRIER_DURABILITY;
     a[A_OWNER][slot] = owner_slot;
     a[A_SERIAL][slot] = take_serial();
     return slot;
@@ -135,12 +135,12 @@ void update_barrier(int slot)
 {
     auto& a = actors.f;
     const int t = a[A_AGE][slot];
-    const int d = a[A_LIFE][slot];
-    const int f = a[A_HIT_RADIUS][slot];
-    const int angle = a[A_ARMOUR][slot];
+    const int d = a[BR_DURABILITY][slot];
+    const int f = a[BR_FLASH][slot];
+    const int angle = a[BR_ORBIT_ANGLE][slot];
     const int owner = a[A_OWNER][slot];
     a[A_AGE][slot] = t + 1;
-    if (f > 0) a[A_HIT_RADIUS][slot] -= 1;
+    if (f > 0) a[BR_FLASH][slot] -= 1;
 
     if (t > BARRIER_LIFETIME || d < 1) {
         spawn_flash(a[A_X][slot], a[A_Y][slot], angle, 256, IMG_BARRIER_FLASH, 100, -1, 12);
@@ -153,7 +153,7 @@ void update_barrier(int slot)
     const int y = a[A_Y][owner] + polar_y(angle, r);
     a[A_X][slot] = x;
     a[A_Y][slot] = y;
-    a[A_ARMOUR][slot] = (angle + (28 - phase_level) / 2) % 1024;
+    a[BR_ORBIT_ANGLE][slot] = (angle + (28 - phase_level) / 2) % 1024;
 
     auto& b = bullets.f;
     for (int s = 0; s < BULLET_SLOTS; s++) {
@@ -163,12 +163,12 @@ void update_barrier(int slot)
         if (distance_sq(x, y, bx, by) >= BARRIER_REACH_SQ) continue;
         const int gem_angle = GetRandomUpTo(1024);
         const int gem = spawn_gem(bx, by, gem_angle, 1024, IMG_BULLET_GEM);
-        if (gem >= 0 && a[A_TYPE][owner] == OBJ_PLAYER) objects.f[O_POWER][gem] = owner;
+        if (gem >= 0 && a[A_TYPE][owner] == OBJ_PLAYER) objects.f[G_TARGET][gem] = owner;
         const int spark_angle = GetRandomUpTo(1024);
         spawn_jitter_spark(bx, by, spark_angle, 1024, IMG_SPARK, 32);
         free_bullet(s);
-        a[A_LIFE][slot] -= phase_level;
-        a[A_HIT_RADIUS][slot] = 20;
+        a[BR_DURABILITY][slot] -= phase_level;
+        a[BR_FLASH][slot] = 20;
         play_se(SE_CRASH);
     }
 

@@ -61,11 +61,11 @@ int spawn_bomb_attack(int px, int py, int facing, int owner_slot, int counter)
     a[A_Y][slot] = s.y;
     a[A_VX][slot] = s.vx;
     a[A_VY][slot] = s.vy;
-    a[A_FLASH][slot] = facing;
+    a[BA_FACING][slot] = facing;
     a[A_OWNER][slot] = owner_slot;
-    a[A_MANA][slot] = kind;
-    a[A_GEMS][slot] = s.active;
-    if (counter) a[A_PARENT][slot] += 1;
+    a[BA_KIND][slot] = kind;
+    a[BA_ACTIVE_FRAMES][slot] = s.active;
+    if (counter) a[BA_COUNTER_BOMB][slot] += 1;
     a[A_SERIAL][slot] = take_serial();
     return slot;
 }
@@ -158,13 +158,13 @@ void lock_on_diamond(const Attack& k)
     const int f = k.f;
     if (t < 192 && t % 4 == 0) {
         const int q = t / 4;
-        int target = find_lock_target(std::clamp(a[A_BOMB_GAUGE][k.slot], 0, ACTOR_SLOTS));
+        int target = find_lock_target(std::clamp(a[BA_SEARCH_SLOT][k.slot], 0, ACTOR_SLOTS));
         if (target < 0 && q % 2 == 0) target = k.owner;
         if (target >= 0) {
             spawn_lock_sight(360 * f + 120, 80 + 120 * (q % 4), target, k.owner);
             play_se(SE_LOCK_ON + q % 3);
         }
-        a[A_BOMB_GAUGE][k.slot] = (target + 1) % ACTOR_SLOTS;
+        a[BA_SEARCH_SLOT][k.slot] = (target + 1) % ACTOR_SLOTS;
     }
     const int image = t > 240 ? IMG_DIAMOND_FINISH : (t / 10) % 4 + IMG_DIAMOND_FIGURE_FIRST;
     if (!k.drawn) return;
@@ -200,12 +200,13 @@ void release_sapphire(const Attack& k)
         if (paid) add_score(k.owner, int64_t{phase_level} * j);
         const int gem_angle = GetRandomUpTo(1024);
         const int gem = spawn_gem(bx, by, gem_angle, 1024, IMG_BULLET_GEM);
-        if (gem >= 0 && paid) objects.f[O_POWER][gem] = k.owner;
+        if (gem >= 0 && paid) objects.f[G_TARGET][gem] = k.owner;
         spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
         for (int e = 0; e < ACTOR_SLOTS; e++) {
-            if (!is_enemy_type(a[A_TYPE][e]) || a[A_HIT_RADIUS][e] >= 1 || a[A_LIFE][e] >= STRIKE_MAX_ARMOUR) continue;
+            if (!is_enemy_type(a[A_TYPE][e]) || a[A_HIT_RADIUS][e] >= 1 || a[E_FULL_ARMOUR][e] >= STRIKE_MAX_ARMOUR)
+                continue;
             a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
-            a[A_CHARACTER][e] = k.owner;
+            a[E_LAST_HITTER][e] = k.owner;
             const int spark_angle = GetRandomUpTo(1024);
             spawn_jitter_spark(a[A_X][e], a[A_Y][e], spark_angle, 1024, IMG_CYAN_SPARK, 24);
             if (a[A_ARMOUR][e] > 0) {
@@ -320,7 +321,7 @@ void strikes_jet(const Attack& k)
             const int x = ox - 32 + GetRandomUpTo(64);
             spawn_jitter_spark(x, y, angle, speed, IMG_CYAN_SPARK, 40);
         }
-        a[A_LIFE][k.owner] -= 1;  // the price of the counter form
+        a[PL_LIVES][k.owner] -= 1;  // the price of the counter form
         play_se(SE_MISS);
     }
     const int image = anim_frame(t, 10) + IMG_JET_FIGURE_FIRST;
@@ -432,7 +433,7 @@ void sweep_amorvine(const Attack& k)
         if (!is_enemy_type(a[A_TYPE][e]) || a[A_HIT_RADIUS][e] <= 0) continue;
         if (distance_sq(cx, cy, a[A_X][e], a[A_Y][e]) >= AMORVINE_REACH_SQ) continue;
         a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
-        a[A_CHARACTER][e] = k.owner;
+        a[E_LAST_HITTER][e] = k.owner;
         if (a[A_ARMOUR][e] > 0) {
             a[A_ARMOUR][e] -= 1;
             if (a[A_ARMOUR][e] > 0) add_hit_combo(k.owner, 1);
@@ -453,7 +454,7 @@ void update_bomb_attack(int slot)
     auto& a = actors.f;
     const int t = a[A_AGE][slot];
     a[A_AGE][slot] = t + 1;
-    Attack k{slot, t, a[A_FLASH][slot], 0, a[A_OWNER][slot], a[A_PARENT][slot] > 0, !is_undrawn_frame()};
+    Attack k{slot, t, a[BA_FACING][slot], 0, a[A_OWNER][slot], a[BA_COUNTER_BOMB][slot] > 0, !is_undrawn_frame()};
 
     a[A_X][slot] += a[A_VX][slot];
     a[A_Y][slot] += a[A_VY][slot];
@@ -468,7 +469,7 @@ void update_bomb_attack(int slot)
     // Fades in over 32 frames; after its active frames it fades out over 32
     // more while drifting backwards.
     k.a = std::min(8 * t, 255);
-    const int over = t - a[A_GEMS][slot];
+    const int over = t - a[BA_ACTIVE_FRAMES][slot];
     if (over > 0) {
         k.a -= 8 * over;
         a[A_VX][slot] = 8 * k.f - 4;
@@ -478,7 +479,7 @@ void update_bomb_attack(int slot)
         return;
     }
 
-    switch (a[A_MANA][slot]) {
+    switch (a[BA_KIND][slot]) {
     case STYLE_RUBY: strike_ruby(k); break;
     case STYLE_DIAMOND: lock_on_diamond(k); break;
     case STYLE_SAPPHIRE: time_stop_sapphire(k); break;

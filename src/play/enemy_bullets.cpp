@@ -300,7 +300,7 @@ void credit_graze(int player)
 {
     auto& p = actors.f;
     frict_total = clamp_to_int(int64_t{frict_total} + 1);
-    p[A_OWNER][player] = clamp_to_int(int64_t{p[A_OWNER][player]} + 1);
+    p[PL_FRICT][player] = clamp_to_int(int64_t{p[PL_FRICT][player]} + 1);
     bonus_pool = clamp_to_int(int64_t{bonus_pool} + (slow_level <= 0 ? phase_level : 1));
     if (p[A_MANA][player] < PLAYER_MAX_MANA) p[A_MANA][player] += 1;
     play_se(SE_GRAZE);

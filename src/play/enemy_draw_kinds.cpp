@@ -83,9 +83,9 @@ void pumpkin(int x, int y, int vx, int age)
 
 void draw_missile(int slot, int x, int y, int age)
 {
-    const int heading = field(A_COMBO_TIMER, slot);
+    const int heading = field(E_MISSILE_HEADING, slot);
     rota(x, y, 1.0, heading, IMG_MISSILE_FIRST + (age / 4) % 4);
-    if (age % 4 != 0 || field(A_LIFE, slot) <= 1024) return;
+    if (age % 4 != 0 || field(E_MISSILE_SPEED, slot) <= 1024) return;
     const int a = heading + 512;
     spawn_jitter_spark(x + polar_x(a, 48), y + polar_y(a, 48), a, 1024, IMG_SPARK, 32);
 }
@@ -179,7 +179,7 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         break;
     case 7: {
         y += polar_y(age8, 16);
-        const int s = field(A_STATE, slot);
+        const int s = field(E_SPEED_LEVEL, slot);
         rota(x, y + polar_y(static_cast<double>(s) * STEPS_256, s / 2), tenths(std::min(s, 10)),
              static_cast<double>(s) * STEPS_128, IMG_GUNABBIT_LEVEL);
         rota(x, y, 1.0, tilt, IMG_GUNABBIT_FIRST + pingpong);
@@ -355,7 +355,7 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         break;
     }
     case 51: {
-        const double a = age < 60 ? 75.0 * age : static_cast<double>(field(A_FINE_X, slot));
+        const double a = age < 60 ? 75.0 * age : static_cast<double>(field(E_DASH_ANGLE, slot));
         rota(x, y, 1.0, a, IMG_BLADE_WHEEL);
         break;
     }

@@ -60,7 +60,7 @@ int toward_zero(int v) { return v > 0 ? v - 1 : (v < 0 ? v + 1 : 0); }
 bool phase_running()
 {
     const int k = controller_slot;
-    const int duration = is_actor_slot(k) ? actors.f[A_HIT_RADIUS][k] : 0;
+    const int duration = is_actor_slot(k) ? actors.f[S_PHASE_DURATION][k] : 0;
     return stage_timer < duration;
 }
 
@@ -114,9 +114,9 @@ void touch_players(Run& r)
 void steer(Run& r)
 {
     auto& f = actors.f;
-    const int speed = f[A_LIFE][r.slot];
+    const int speed = f[E_MISSILE_SPEED][r.slot];
     const int target = aim_at_player(r.x, r.y, 512);
-    int64_t h = f[A_COMBO_TIMER][r.slot];
+    int64_t h = f[E_MISSILE_HEADING][r.slot];
     for (int i = 0; i < STEER_STEPS; i++) {
         const int64_t d = target - h;
         if (d > 512) h -= 1;
@@ -126,7 +126,7 @@ void steer(Run& r)
     const int heading = static_cast<int>((h + 1024) % 1024);
     f[A_VX][r.slot] = polar_x(heading, speed);
     f[A_VY][r.slot] = polar_y(heading, speed);
-    f[A_COMBO_TIMER][r.slot] = heading;
+    f[E_MISSILE_HEADING][r.slot] = heading;
 }
 
 void shot_spark(const Run& r)
@@ -141,18 +141,18 @@ bool fire_shot(Run& r, const ScriptRecord& rec)
     auto& f = actors.f;
     const int s = r.slot;
     const int form = rec.op & 7;
-    int angle = f[A_SHOT_ANGLE][s];
+    int angle = f[E_FIRE_ANGLE][s];
     if (rec.op & SC_AIMED) angle = aim_at_player(r.x, r.y, angle);
     const int level = f[A_SPAWN_LEVEL][s];
-    const int speed = clamp_to_int(int64_t{f[A_FACING][s]} * level + rec.a1);
-    const int image = f[A_INVULNERABLE][s];
-    const int flags = f[A_SCORE][s];
+    const int speed = clamp_to_int(int64_t{f[E_SPEED_PER_LEVEL][s]} * level + rec.a1);
+    const int image = f[E_BULLET_IMAGE][s];
+    const int flags = f[E_BULLET_FLAGS][s];
     const int distance = f[A_MUZZLE_DISTANCE][s];
     if (distance > 0) {
         r.x = wrap_int(int64_t{r.x} + polar_x(f[A_MUZZLE_ANGLE][s], distance));
         r.y = wrap_int(int64_t{r.y} + polar_y(f[A_MUZZLE_ANGLE][s], distance));
     }
-    if (!(f[A_STYLE][s] < level && level < f[A_STUN][s])) return false;
+    if (!(f[E_FIRE_ABOVE_LEVEL][s] < level && level < f[E_FIRE_BELOW_LEVEL][s])) return false;
     switch (form) {
     case FORM_SINGLE:
         spawn_bullet(r.x, r.y, angle, speed, image, flags, s);
@@ -201,9 +201,9 @@ bool run_attack(Run& r, const ScriptRecord& rec)
     if (!(rec.op & SC_ATTACK) || !phase_running()) return false;
     switch (rec.op) {
     case SC_SET_FIRING:
-        f[A_FACING][s] = rec.a1;
-        f[A_STYLE][s] = rec.a2;
-        f[A_STUN][s] = rec.a3;
+        f[E_SPEED_PER_LEVEL][s] = rec.a1;
+        f[E_FIRE_ABOVE_LEVEL][s] = rec.a2;
+        f[E_FIRE_BELOW_LEVEL][s] = rec.a3;
         return true;
     case SC_SET_MUZZLE:
         f[A_MUZZLE_ANGLE][s] = rec.a1;
@@ -214,14 +214,14 @@ bool run_attack(Run& r, const ScriptRecord& rec)
         }
         return true;
     case SC_SET_BULLET:
-        f[A_INVULNERABLE][s] = rec.a1;
-        f[A_SCORE][s] = rec.a3;
+        f[E_BULLET_IMAGE][s] = rec.a1;
+        f[E_BULLET_FLAGS][s] = rec.a3;
         return true;
     case SC_SET_SHOT:
-        f[A_INVULNERABLE][s] = rec.a1;
-        f[A_SHOT_ANGLE][s] = rec.a2;
-        f[A_SCORE][s] = rec.a3;
-        if (f[A_SHOT_ANGLE][s] < 0) f[A_SHOT_ANGLE][s] = wrap_int(int64_t{r.age} * -int64_t{rec.a2});
+        f[E_BULLET_IMAGE][s] = rec.a1;
+        f[E_FIRE_ANGLE][s] = rec.a2;
+        f[E_BULLET_FLAGS][s] = rec.a3;
+        if (f[E_FIRE_ANGLE][s] < 0) f[E_FIRE_ANGLE][s] = wrap_int(int64_t{r.age} * -int64_t{rec.a2});
         return true;
     default: return fire_shot(r, rec);
     }
@@ -231,8 +231,8 @@ void set_phase_timer(const ScriptRecord& rec)
 {
     const int k = controller_slot;
     if (!is_actor_slot(k) || actors.f[A_TYPE][k] != OBJ_STAGE_CONTROLLER) return;
-    int& timer = actors.f[A_AGE][k];
-    if (timer >= actors.f[A_HIT_RADIUS][k]) return;
+    int& timer = actors.f[S_PHASE_TIMER][k];
+    if (timer >= actors.f[S_PHASE_DURATION][k]) return;
     if (rec.a1 > 0) timer = rec.a1;
     if (rec.a2 != 0) timer = wrap_int(int64_t{timer} + rec.a2);
 }
@@ -303,11 +303,11 @@ bool run_record(Run& r)
         r.position += RECORD_INTS;
         return false;
     case SC_TURN: {
-        f[A_LIFE][s] = wrap_int(int64_t{f[A_LIFE][s]} + rec.a1);
-        f[A_COMBO_TIMER][s] = wrap_int(int64_t{f[A_COMBO_TIMER][s]} + rec.a2);
-        const int h = f[A_COMBO_TIMER][s];
-        f[A_VX][s] = polar_x(h, f[A_LIFE][s]);
-        f[A_VY][s] = polar_y(h, f[A_LIFE][s]);
+        f[E_MISSILE_SPEED][s] = wrap_int(int64_t{f[E_MISSILE_SPEED][s]} + rec.a1);
+        f[E_MISSILE_HEADING][s] = wrap_int(int64_t{f[E_MISSILE_HEADING][s]} + rec.a2);
+        const int h = f[E_MISSILE_HEADING][s];
+        f[A_VX][s] = polar_x(h, f[E_MISSILE_SPEED][s]);
+        f[A_VY][s] = polar_y(h, f[E_MISSILE_SPEED][s]);
         count_frame(r, rec.a3);
         return false;
     }

@@ -26,10 +26,10 @@ void set_kind_fields(int slot, int kind, const EnemyKind& k)
 {
     auto& f = actors.f;
     f[A_HIT_RADIUS][slot] = k.hit_radius;
-    f[A_MANA][slot] = 0;
+    f[E_WAIT][slot] = 0;
     const int script = find_enemy_script(kind);
-    f[A_GEMS][slot] = script;
-    f[A_BOMB_GAUGE][slot] = script;
+    f[E_SCRIPT_POS][slot] = script;
+    f[E_SCRIPT_START][slot] = script;
     f[A_SPAWN_LEVEL][slot] = phase_level;
 }
 
@@ -46,14 +46,14 @@ int spawn_enemy(int type, int x, int y)
     f[A_TYPE][slot] = type;
     f[A_X][slot] = x;
     f[A_Y][slot] = y;
-    f[A_FINE_X][slot] = x;
-    f[A_FINE_Y][slot] = y;
+    f[E_OFFSET_X][slot] = x;
+    f[E_OFFSET_Y][slot] = y;
     if (k.gems > LARGE_ENEMY_GEMS) {
         register_boss(slot, kind);
         if (count_live_players() > 1) armour = clamp_to_int(int64_t{armour} * 7 / 4);
     }
     f[A_ARMOUR][slot] = armour;
-    f[A_LIFE][slot] = armour;
+    f[E_FULL_ARMOUR][slot] = armour;
     set_kind_fields(slot, kind, k);
     f[A_MUZZLE_ANGLE][slot] = 0;
     f[A_MUZZLE_DISTANCE][slot] = 0;
@@ -79,9 +79,9 @@ int spawn_child_enemy(int type, int x, int y, int angle, int speed)
     f[A_TYPE][slot] = type;
     place_moving(actors, slot, x, y, angle, speed);
     f[A_ARMOUR][slot] = k.armour;
-    f[A_LIFE][slot] = speed;
+    f[E_MISSILE_SPEED][slot] = speed;
     set_kind_fields(slot, kind, k);
-    f[A_COMBO_TIMER][slot] = angle;
+    f[E_MISSILE_HEADING][slot] = angle;
     f[A_SERIAL][slot] = take_serial();
     enemies_spawned += 1;
     return slot;

@@ -43,7 +43,7 @@ bool is_actor(int slot) { return slot > 0 && slot < ACTOR_SLOTS; }
 // never-used slot 0.
 int actor_field(int field, int slot) { return is_actor(slot) ? actors.f[field][slot] : 0; }
 
-int phase_duration() { return actor_field(A_HIT_RADIUS, controller_slot); }
+int phase_duration() { return actor_field(S_PHASE_DURATION, controller_slot); }
 bool phase_time_over() { return stage_timer > phase_duration(); }
 
 const EnemyKind& kind_of(int type)
@@ -79,7 +79,7 @@ int convert_bullets(const Work& w)
         if (by_player) add_score(w.hitter, int64_t{phase_level} * step);
         const int angle = R(1024);
         const int g = spawn_gem(bx, by, angle, 1024, IMG_BULLET_GEM);
-        if (g >= 0 && by_player) objects.f[O_POWER][g] = w.hitter;
+        if (g >= 0 && by_player) objects.f[G_TARGET][g] = w.hitter;
         spawn_jitter_spark(bx, by, 0, 0, IMG_SPARK, 32);
         free_bullet(s);
     }
@@ -151,16 +151,16 @@ void boss_control_phase_end(Work& w)
     auto& f = actors.f;
     const int k = controller_slot;
     const int duration = phase_duration();
-    const int timer = actor_field(A_AGE, k);
-    if (f[A_COMBO_TIMER][w.slot] < 1 && timer < duration && w.age > 600 && live_enemies < 2) {
-        f[A_COMBO_TIMER][w.slot] += 1;
+    const int timer = actor_field(S_PHASE_TIMER, k);
+    if (f[E_END_STEP][w.slot] < 1 && timer < duration && w.age > 600 && live_enemies < 2) {
+        f[E_END_STEP][w.slot] += 1;
         spawn_bomb_blast(320, 240, BLAST_PHASE_CLEAR, 0);
         time_left = std::clamp(static_cast<int>((int64_t{duration} - timer) / 30), 1, 100);
-        if (is_actor(k)) f[A_AGE][k] = wrap_add(duration, -PHASE_END_FRAMES);
+        if (is_actor(k)) f[S_PHASE_TIMER][k] = wrap_add(duration, -PHASE_END_FRAMES);
         stop_bgm();
         half_speed = 1;
     }
-    const int t = f[A_COMBO_TIMER][w.slot];
+    const int t = f[E_END_STEP][w.slot];
     if (t <= 0) return;
     const int r = R(1024);
     const int ex = wrap_add(w.x, polar_x(r, t));
@@ -179,7 +179,7 @@ void boss_control_phase_end(Work& w)
         play_se(SE_EXPLOSION);
         screen_shake = 8;
     }
-    f[A_COMBO_TIMER][w.slot] = t + 1;
+    f[E_END_STEP][w.slot] = t + 1;
     if (t + 1 > PHASE_END_FRAMES) {
         f[A_ARMOUR][w.slot] = 0;
         half_speed = 0;
@@ -193,7 +193,7 @@ void kind_own_code(Work& w)
     const int age = w.age;
     switch (w.type - OBJ_ENEMY) {
     case 7: {
-        int& level = f[A_STATE][s];
+        int& level = f[E_SPEED_LEVEL][s];
         level = (w.vx > -3 && w.vx < 3) ? std::min(level + 2, 64) : std::max(level - 1, 0);
         break;
     }
@@ -213,13 +213,13 @@ void kind_own_code(Work& w)
         }
         break;
     case 28:
-        if (f[A_COMBO_TIMER][s] < 1) f[A_ARMOUR][s] = std::max(f[A_ARMOUR][s], 64);
+        if (f[E_FLOOR_RELEASE][s] < 1) f[A_ARMOUR][s] = std::max(f[A_ARMOUR][s], 64);
         break;
     case 32: {
         const double a = static_cast<double>(w.serial % 4) * 256 + 4.0 * age;
         const int r = std::min(age, 112);
-        f[A_FINE_X][s] = polar_x(a, r);
-        f[A_FINE_Y][s] = polar_y(a, r);
+        f[E_OFFSET_X][s] = polar_x(a, r);
+        f[E_OFFSET_Y][s] = polar_y(a, r);
         break;
     }
     case 35:
@@ -278,7 +278,7 @@ void kind_own_code(Work& w)
         if (age < 1) spawn_flash(w.x, w.y, 0, 0, IMG_ENEMY_FLASH, 50, 10, 39);
         if (age == 60) {
             const int a = aim_at_player(w.x, w.y, 512);
-            f[A_FINE_X][s] = a;
+            f[E_DASH_ANGLE][s] = a;
             const int speed = 3 * (phase_level / 4 + 1);
             w.vx = polar_x(a, speed);
             w.vy = polar_y(a, speed);
@@ -345,11 +345,11 @@ void update_enemy(int slot)
     w.y = f[A_Y][slot];
     w.vx = f[A_VX][slot];
     w.vy = f[A_VY][slot];
-    w.mana = f[A_MANA][slot];
-    w.script = f[A_GEMS][slot];
+    w.mana = f[E_WAIT][slot];
+    w.script = f[E_SCRIPT_POS][slot];
     w.age = f[A_AGE][slot];
     w.parent = f[A_PARENT][slot];
-    w.hitter = f[A_CHARACTER][slot];
+    w.hitter = f[E_LAST_HITTER][slot];
     w.serial = f[A_SERIAL][slot];
     w.contact = f[A_HIT_RADIUS][slot] / 9;
 
@@ -361,8 +361,8 @@ void update_enemy(int slot)
     if (time_stop < 1) {
         f[A_AGE][slot] = wrap_add(w.age, 1);
         if (w.parent != 0) {
-            w.x = wrap_add(f[A_FINE_X][slot], actor_field(A_X, w.parent));
-            w.y = wrap_add(f[A_FINE_Y][slot], actor_field(A_Y, w.parent));
+            w.x = wrap_add(f[E_OFFSET_X][slot], actor_field(A_X, w.parent));
+            w.y = wrap_add(f[E_OFFSET_Y][slot], actor_field(A_Y, w.parent));
         }
         kind_own_code(w);
         if (w.type != OBJ_ENEMY_MISSILE) {
@@ -371,8 +371,8 @@ void update_enemy(int slot)
             if (phase_time_over()) drift_off(w);
         }
         if (w.parent != 0) {
-            f[A_FINE_X][slot] = wrap_add(f[A_FINE_X][slot], w.vx);
-            f[A_FINE_Y][slot] = wrap_add(f[A_FINE_Y][slot], w.vy);
+            f[E_OFFSET_X][slot] = wrap_add(f[E_OFFSET_X][slot], w.vx);
+            f[E_OFFSET_Y][slot] = wrap_add(f[E_OFFSET_Y][slot], w.vy);
         }
         if (is_off_screen(w.x, w.y) && (w.age > LEAVE_AGE || phase_time_over())) {
             leave_field(w);
@@ -383,8 +383,8 @@ void update_enemy(int slot)
         f[A_VX][slot] = w.vx;
         f[A_VY][slot] = w.vy;
         if (!run_enemy_script(slot, w.x, w.y, w.contact, w.age, w.script, w.mana)) return;
-        f[A_MANA][slot] = w.mana;
-        f[A_GEMS][slot] = w.script;
+        f[E_WAIT][slot] = w.mana;
+        f[E_SCRIPT_POS][slot] = w.script;
     }
 
     if (!is_undrawn_frame()) draw_enemy(slot);

@@ -55,15 +55,15 @@ void alterbreak(int player, int gx, int gy)
         spawn_flash(gx, gy, s3, 0, IMG_FLASH, 200 + s2, 10 + s1, 0);
     }
     bonus_pool = clamp_to_int(bonus_pool + int64_t{stage_timer / 60} * phase_level * stage * 10);
-    a[A_HIT_RADIUS][controller_slot] += ALTERBREAK_EXTRA_FRAMES;
-    a[A_ARMOUR][controller_slot] = ALTERBREAK_FLASH_FRAMES;
+    a[S_PHASE_DURATION][controller_slot] += ALTERBREAK_EXTRA_FRAMES;
+    a[S_ALTERBREAK_FLASH][controller_slot] = ALTERBREAK_FLASH_FRAMES;
     alterbreak_count += 1;
     spawn_bomb_blast(px, py, BLAST_ALTERBREAK, player);
     a[A_INVULNERABLE][player] = ALTERBREAK_INVULNERABLE;
     if (game_difficulty == DIFFICULTY_NOVICE) {
-        a[A_LIFE][player] = a[A_HIT_RADIUS][player];
-    } else if (a[A_LIFE][player] < a[A_HIT_RADIUS][player]) {
-        a[A_LIFE][player] += 1;
+        a[PL_LIVES][player] = a[PL_LIFE_SLOTS][player];
+    } else if (a[PL_LIVES][player] < a[PL_LIFE_SLOTS][player]) {
+        a[PL_LIVES][player] += 1;
     } else {
         add_phase_level(1);
     }
@@ -87,9 +87,9 @@ void collect_gem(int player, int image, int gx, int gy)
     spawn_number_popup(gx - 24, gy - 64, v, 5);
 
     const int k = controller_slot;
-    if (image == IMG_GEM && a[A_LIFE][k] > 0 && stage_timer < a[A_HIT_RADIUS][k] && time_left < 1) {
-        a[A_LIFE][k] -= 1;
-        if (a[A_LIFE][k] < 1) {
+    if (image == IMG_GEM && a[S_GEM_QUOTA][k] > 0 && stage_timer < a[S_PHASE_DURATION][k] && time_left < 1) {
+        a[S_GEM_QUOTA][k] -= 1;
+        if (a[S_GEM_QUOTA][k] < 1) {
             alterbreak(player, gx, gy);
             return;
         }
@@ -115,7 +115,7 @@ void update_gem(int slot)
 {
     auto& o = objects.f;
     const int a0 = o[O_AGE][slot];
-    const int t0 = o[O_POWER][slot];
+    const int t0 = o[G_TARGET][slot];
     o[O_AGE][slot] = a0 + 1;
     move(slot);
     const int gx = o[O_X][slot];
@@ -145,7 +145,7 @@ void update_gem(int slot)
             const int s = player_slots[p];
             if (!is_player_alive(s)) continue;
             const int d = distance_sq(gx, gy, actors.f[A_X][s], actors.f[A_Y][s]);
-            if (!collected && t0 < 1 && d < magnet_sq(s)) o[O_POWER][slot] = s;
+            if (!collected && t0 < 1 && d < magnet_sq(s)) o[G_TARGET][slot] = s;
             if (d < GEM_COLLECT_SQ) {
                 collect_gem(s, image, gx, gy);
                 // Freed once; a second collector in this frame still counts.
@@ -197,7 +197,7 @@ void update_life_item(int slot)
                 o[O_VY][slot] = polar_y(theta, LIFE_ITEM_PULL);
             }
             if (d < GEM_COLLECT_SQ) {
-                if (a[A_LIFE][s] < a[A_HIT_RADIUS][s]) a[A_LIFE][s] += 1;
+                if (a[PL_LIVES][s] < a[PL_LIFE_SLOTS][s]) a[PL_LIVES][s] += 1;
                 spawn_text_popup(x - 32, y - 32, STR_LIFE_UP);
                 play_se(SE_LIFE_UP);
                 free_object(slot);

@@ -66,11 +66,11 @@ int tally_row_value(int row, int p, int s, int kill_percent)
         tally_basic[p] = phase >= 4 ? clamp_to_int(int64_t{time_left} * phase_level)
                                     : clamp_to_int(int64_t{kill_percent} * phase_level / 10);
         return clamp_to_int(int64_t{tally_basic[p]} * 10);
-    case 3: return f[A_OWNER][s];
+    case 3: return f[PL_FRICT][s];
     case 4: return best_phase_combo[p];
     case 5: return f[A_GEMS][s];
     case 6:
-        tally_magnify[p] = clamp_to_int(int64_t{f[A_OWNER][s]} + best_phase_combo[p] + f[A_GEMS][s]);
+        tally_magnify[p] = clamp_to_int(int64_t{f[PL_FRICT][s]} + best_phase_combo[p] + f[A_GEMS][s]);
         game_max_multiplier = std::max(game_max_multiplier, tally_magnify[p]);
         return tally_magnify[p];
     case 7: tally_revised[p] = clamp_to_int(175 - int64_t{25} * starting_lives); return tally_revised[p];
@@ -149,7 +149,7 @@ void draw_boss_gauge()
         if (s <= 0 || s >= ACTOR_SLOTS) continue;
         const int armour = actors.f[A_ARMOUR][s];
         if (armour >= INDESTRUCTIBLE_ARMOUR) continue;
-        const int full = actors.f[A_LIFE][s];
+        const int full = actors.f[E_FULL_ARMOUR][s];
         if (full <= 0) {
             boss_slots[i] = 0;
             continue;
@@ -170,7 +170,7 @@ void draw_boss_gauge()
 void draw_alterbreak_banner()
 {
     if (!is_actor_slot(controller_slot)) return;
-    int& field = actors.f[A_ARMOUR][controller_slot];
+    int& field = actors.f[S_ALTERBREAK_FLASH][controller_slot];
     const int k = field;
     if (k <= 0) return;
     field -= 1;
@@ -194,7 +194,7 @@ void draw_alterbreak_banner()
 void draw_play_hud()
 {
     const int t = stage_timer;
-    const int d = ctrl_field(A_HIT_RADIUS);
+    const int d = ctrl_field(S_PHASE_DURATION);
 
     if (t > d && t < d + PHASE_TALLY_FRAMES) draw_tally(t - d);
 
@@ -222,7 +222,7 @@ void draw_play_hud()
     }
 
     draw_phase_time(t, d);
-    const int quota = ctrl_field(A_LIFE);
+    const int quota = ctrl_field(S_GEM_QUOTA);
     if (quota > 0) draw_number(360, 460, quota, 4);
     set_blend(BLEND_NONE, 255);
 

@@ -52,7 +52,7 @@ void graze_laser(int laser, int player, int px, int py)
         const int a = GetRandomUpTo(1024);
         spawn_jitter_spark(mx + r1 - 16, my + r2 - 16, a, 1024, IMG_CYAN_SPARK, 8);
     }
-    objects.f[O_FADE][laser] = LASER_GRAZE_COOLDOWN;
+    objects.f[LA_GRAZE_COOLDOWN][laser] = LASER_GRAZE_COOLDOWN;
     credit_graze(player);
 }
 
@@ -79,14 +79,14 @@ int spawn_laser(int x, int y, int angle, int speed, int image, int power, int wi
     o[O_TYPE][slot] = OBJ_ENEMY_LASER;
     o[O_X][slot] = x;
     o[O_Y][slot] = y;
-    o[O_VX][slot] = polar_x(angle, speed);
-    o[O_VY][slot] = polar_y(angle, speed);
+    o[LA_STEP_X][slot] = polar_x(angle, speed);
+    o[LA_STEP_Y][slot] = polar_y(angle, speed);
     o[O_ANGLE][slot] = angle;
     o[O_SPEED][slot] = speed;
     o[O_IMAGE][slot] = image;
-    o[O_POWER][slot] = power;
-    o[O_OWNER][slot] = width;
-    o[O_DURABILITY][slot] = owner;
+    o[LA_HOLD][slot] = power;
+    o[LA_WIDTH][slot] = width;
+    o[LA_OWNER][slot] = owner;
     o[O_OWNER_SERIAL][slot] = is_actor_slot(owner) ? actors.f[A_SERIAL][owner] : 0;
     o[O_SERIAL][slot] = take_serial();
     return slot;
@@ -95,15 +95,15 @@ int spawn_laser(int x, int y, int angle, int speed, int image, int power, int wi
 void update_laser(int s)
 {
     auto& o = objects.f;
-    const int p0 = o[O_POWER][s];
-    const int n = o[O_AGE][s];
-    const int f0 = o[O_FADE][s];
-    const int width = o[O_OWNER][s];
+    const int p0 = o[LA_HOLD][s];
+    const int n = o[LA_SEGMENTS][s];
+    const int f0 = o[LA_GRAZE_COOLDOWN][s];
+    const int width = o[LA_WIDTH][s];
 
-    o[O_POWER][s] = clamp_to_int(int64_t{p0} - 1);
-    if (f0 > 0) o[O_FADE][s] -= 1;
+    o[LA_HOLD][s] = clamp_to_int(int64_t{p0} - 1);
+    if (f0 > 0) o[LA_GRAZE_COOLDOWN][s] -= 1;
 
-    const int owner = o[O_DURABILITY][s];
+    const int owner = o[LA_OWNER][s];
     // A reused enemy slot carries another serial: the laser lets go.
     const bool attached = is_actor_slot(owner) && actors.f[A_SERIAL][owner] == o[O_OWNER_SERIAL][s];
     if (attached) {
@@ -112,16 +112,16 @@ void update_laser(int s)
     }
     const int64_t root_x = int64_t{o[O_X][s]} * 256;
     const int64_t root_y = int64_t{o[O_Y][s]} * 256;
-    const int64_t vx = o[O_VX][s];
-    const int64_t vy = o[O_VY][s];
+    const int64_t vx = o[LA_STEP_X][s];
+    const int64_t vy = o[LA_STEP_Y][s];
 
-    int64_t r = o[O_HITS][s];
+    int64_t r = o[LA_RETRACTED][s];
     if (!attached && r < 1) r += 1;
     if (p0 < 1) r += 1;
 
     if (time_stop < 1) {
-        o[O_AGE][s] = clamp_to_int(int64_t{n} + 1);
-        if (r > 0) o[O_HITS][s] = clamp_to_int(int64_t{o[O_HITS][s]} + 1);
+        o[LA_SEGMENTS][s] = clamp_to_int(int64_t{n} + 1);
+        if (r > 0) o[LA_RETRACTED][s] = clamp_to_int(int64_t{o[LA_RETRACTED][s]} + 1);
     }
 
     bool any_live = false;
@@ -146,7 +146,7 @@ void update_laser(int s)
         if (shot < 0) continue;
         if (i == n - 1) {
             // The head is held back while the shot wears down.
-            o[O_HITS][shot] = clamp_to_int(int64_t{o[O_HITS][shot]} + 1);
+            o[SH_HIT_FRAMES][shot] = clamp_to_int(int64_t{o[SH_HIT_FRAMES][shot]} + 1);
             o[O_DURABILITY][shot] = clamp_to_int(int64_t{o[O_DURABILITY][shot]} - 1);
             if (o[O_DURABILITY][shot] < 1) {
                 remove_target(shot);
@@ -156,13 +156,13 @@ void update_laser(int s)
                 const int angle = static_cast<int>(128 * l + 13 * int64_t{frame_count});
                 spawn_jitter_spark(px, py, angle, 1024, IMG_SPARK, 40);
             }
-            o[O_AGE][s] = clamp_to_int(int64_t{o[O_AGE][s]} - 2);
+            o[LA_SEGMENTS][s] = clamp_to_int(int64_t{o[LA_SEGMENTS][s]} - 2);
             if (i == r) {
                 free_object(s);
                 return;
             }
         } else {
-            o[O_AGE][s] = clamp_to_int(int64_t{o[O_AGE][s]} - 2 * int64_t{o[O_DURABILITY][shot]});
+            o[LA_SEGMENTS][s] = clamp_to_int(int64_t{o[LA_SEGMENTS][s]} - 2 * int64_t{o[O_DURABILITY][shot]});
             remove_target(shot);
             o[O_FADE][shot] += 1;
         }
@@ -198,9 +198,9 @@ int spawn_slash(int x, int y, int direction, int owner, int power)
     o[O_X][slot] = x;
     o[O_Y][slot] = y;
     o[O_VX][slot] = polar_x(direction, SLASH_SPEED);
-    o[O_OWNER][slot] = direction;
-    o[O_HITS][slot] = owner;
-    o[O_DURABILITY][slot] = power;
+    o[SL_DIRECTION][slot] = direction;
+    o[SL_OWNER][slot] = owner;
+    o[SL_POWER][slot] = power;
     return slot;
 }
 
@@ -225,18 +225,18 @@ void update_slash(int s)
         screen_shake = 2;
         play_se(SE_CRASH);
 
-        const int direction = o[O_OWNER][s];
-        const int owner = o[O_HITS][s];
-        const int power = o[O_DURABILITY][s];
+        const int direction = o[SL_DIRECTION][s];
+        const int owner = o[SL_OWNER][s];
+        const int power = o[SL_POWER][s];
         auto& e = actors.f;
         for (int k = 0; k < ACTOR_SLOTS; k++) {
             if (!is_enemy_type(e[A_TYPE][k])) continue;
             const int ex = e[A_X][k];
-            if (ex <= 0 || ex >= 640 || e[A_LIFE][k] >= SLASH_MAX_ARMOUR) continue;
+            if (ex <= 0 || ex >= 640 || e[E_FULL_ARMOUR][k] >= SLASH_MAX_ARMOUR) continue;
             // The half of the screen the slash faces; the middle band is in both.
             const bool struck = (ex < 360 && direction > 256) || (ex > 280 && direction < 256);
             if (!struck) continue;
-            e[A_CHARACTER][k] = owner;
+            e[E_LAST_HITTER][k] = owner;
             e[A_FLASH][k] = ENEMY_FLASH_FRAMES;
             if (e[A_ARMOUR][k] > 0) {
                 e[A_ARMOUR][k] = clamp_to_int(int64_t{e[A_ARMOUR][k]} - power);
@@ -265,6 +265,6 @@ void update_slash(int s)
     const int x = clamp_to_int(int64_t{o[O_X][s]} - 256);
     const int y = clamp_to_int(int64_t{o[O_Y][s]} - 128);
     // The picture points left; a slash pointing right draws it mirrored.
-    if (o[O_OWNER][s] > 0) DrawGraph(x, y, handle, 1);
+    if (o[SL_DIRECTION][s] > 0) DrawGraph(x, y, handle, 1);
     else DrawMirrorGraph(x, y, handle, 1);
 }

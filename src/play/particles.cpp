@@ -23,7 +23,7 @@ int spawn_moving(int type, int x, int y, int angle, int speed, int image, int sc
     objects.f[O_TYPE][slot] = type;
     place_moving(objects, slot, x, y, angle, speed);
     objects.f[O_IMAGE][slot] = image;
-    objects.f[O_POWER][slot] = scale;
+    objects.f[PT_SCALE][slot] = scale;
     return slot;
 }
 
@@ -51,8 +51,8 @@ int spawn_flash_kind(int type, int x, int y, int angle, int speed, int image, in
 {
     const int slot = spawn_moving(type, x, y, angle, speed, image, scale);
     if (slot < 0) return -1;
-    objects.f[O_OWNER][slot] = scale_step;
-    objects.f[O_HITS][slot] = angle_step;
+    objects.f[PT_SCALE_STEP][slot] = scale_step;
+    objects.f[PT_ANGLE_STEP][slot] = angle_step;
     return slot;
 }
 
@@ -60,8 +60,8 @@ void update_flash_kind(int slot, int blend)
 {
     const int t = step_age(slot);
     // Steps come before the move, so the first drawn frame already shows them.
-    objects.f[O_ANGLE][slot] += objects.f[O_HITS][slot];
-    objects.f[O_POWER][slot] += objects.f[O_OWNER][slot];
+    objects.f[O_ANGLE][slot] += objects.f[PT_ANGLE_STEP][slot];
+    objects.f[PT_SCALE][slot] += objects.f[PT_SCALE_STEP][slot];
     move_fine(slot);
     place_from_fine(slot);
     if (is_off_screen(objects.f[O_X][slot], objects.f[O_Y][slot]) || t >= FLASH_FRAMES) {
@@ -70,7 +70,7 @@ void update_flash_kind(int slot, int blend)
     }
     if (is_undrawn_frame()) return;
     set_blend(blend, 255 - 8 * t);
-    DrawRotaGraph(objects.f[O_X][slot], objects.f[O_Y][slot], objects.f[O_POWER][slot] / 100.0,
+    DrawRotaGraph(objects.f[O_X][slot], objects.f[O_Y][slot], objects.f[PT_SCALE][slot] / 100.0,
                   angle_to_radians(objects.f[O_ANGLE][slot]), graph_of(objects.f[O_IMAGE][slot]), 1, 0);
 }
 
@@ -111,7 +111,7 @@ int spawn_debris(int x, int y, int direction, int speed, int image, int scale)
     objects.f[O_ANGLE][slot] = 0;
     objects.f[O_SPEED][slot] = speed;
     objects.f[O_IMAGE][slot] = image;
-    objects.f[O_POWER][slot] = scale;
+    objects.f[PT_SCALE][slot] = scale;
     return slot;
 }
 
@@ -138,7 +138,7 @@ void update_spark(int slot)
     }
     if (is_undrawn_frame()) return;
     int alpha = 255;
-    int scale = objects.f[O_POWER][slot];
+    int scale = objects.f[PT_SCALE][slot];
     if (t >= 8) {
         alpha = 255 - 24 * (t - 7);
         scale += t - 7;
@@ -168,7 +168,7 @@ void update_jitter_spark(int slot)
     if (is_undrawn_frame()) return;
     set_blend(BLEND_ADD, 255);
     // spin is in 2048 steps a turn: half the usual angle.
-    DrawRotaGraph(objects.f[O_X][slot], objects.f[O_Y][slot], objects.f[O_POWER][slot] / 10.0,
+    DrawRotaGraph(objects.f[O_X][slot], objects.f[O_Y][slot], objects.f[PT_SCALE][slot] / 10.0,
                   angle_to_radians(spin) / 2, graph_of(objects.f[O_IMAGE][slot] + t / 2), 1, 0);
 }
 
@@ -188,7 +188,7 @@ void update_debris(int slot)
     if (is_undrawn_frame()) return;
     set_blend(BLEND_NONE, 255);
     // One turn in 128 frames.
-    DrawRotaGraph(objects.f[O_X][slot], objects.f[O_Y][slot], objects.f[O_POWER][slot] / 10.0,
+    DrawRotaGraph(objects.f[O_X][slot], objects.f[O_Y][slot], objects.f[PT_SCALE][slot] / 10.0,
                   angle_to_radians(8.0 * t), graph_of(objects.f[O_IMAGE][slot]), 1, 0);
 }
 

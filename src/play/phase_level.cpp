@@ -27,7 +27,7 @@ int add_phase_level(int delta)
 
 void add_hit_combo(int slot, int frames)
 {
-    const int n = actors.f[A_PARENT][slot];
+    const int n = actors.f[PL_NUMBER][slot];
     int& combo = actors.f[A_COMBO][slot];
     combo += 1;
     // The player number comes from a replay snapshot too; keep it in range.
@@ -46,7 +46,7 @@ bool is_off_screen(int x, int y) { return x < -32 || x > 672 || y < -32 || y > 5
 bool is_player_alive(int slot)
 {
     if (!is_actor_slot(slot)) return false;
-    return actors.f[A_TYPE][slot] == OBJ_PLAYER && actors.f[A_LIFE][slot] > 0;
+    return actors.f[A_TYPE][slot] == OBJ_PLAYER && actors.f[PL_LIVES][slot] > 0;
 }
 
 bool holds_player(int slot) { return slot > 0 && slot < ACTOR_SLOTS && actors.f[A_TYPE][slot] == OBJ_PLAYER; }

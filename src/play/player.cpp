@@ -35,14 +35,14 @@ void make_player(int slot, int player, int character, int lives)
     a[A_X][slot] = PLAYER_SPAWN_X;
     a[A_Y][slot] = 120 + 120 * player;
     a[A_VX][slot] = PLAYER_ENTRY_DRIFT;
-    a[A_LIFE][slot] = lives;
-    a[A_HIT_RADIUS][slot] = lives;
+    a[PL_LIVES][slot] = lives;
+    a[PL_LIFE_SLOTS][slot] = lives;
     a[A_MANA][slot] = PLAYER_MAX_MANA;
     a[A_BOMB_GAUGE][slot] = PLAYER_FULL_GAUGE;
     a[A_INVULNERABLE][slot] = PLAYER_INVULNERABLE_FRAMES;
     a[A_STYLE][slot] = STYLE_RUBY;
     a[A_CHARACTER][slot] = character;
-    a[A_PARENT][slot] = player;
+    a[PL_NUMBER][slot] = player;
     a[A_SERIAL][slot] = slot + PLAYER_SERIAL_BASE;
     player_slots[player] = slot;
 }
@@ -123,7 +123,7 @@ void draw_player(const DrawState& d)
         DrawGraph(ox - 48 - h + 8 * f, oy + 20 + 4 * v - 2 * h + 12 * f, graph_of(b + PART_TILT), 1);
         DrawGraph(ox - 60 - h, oy + 28 - 4 * v - 2 * h - 8 * f, graph_of(b + PART_TILT), 1);
     }
-    draw_gun(d.slot, A_FINE_Y, 10 + 6 * f, 0, ox - 52 * f - 12, oy - 2 * v - 16, b);
+    draw_gun(d.slot, PL_GUN0_FLASH, 10 + 6 * f, 0, ox - 52 * f - 12, oy - 2 * v - 16, b);
     if (upright) {
         const int q = (frame_count / 8) % 3;
         DrawGraph(ox - 48, oy, graph_of(b + 6 + q), 1);
@@ -147,7 +147,7 @@ void draw_player(const DrawState& d)
         }
     }
     const int shift1 = (amorvine && f == 0) ? -4 : 0;
-    draw_gun(d.slot, A_FLASH, 9 + 6 * f, shift1, ox - 36 * f - 16, oy + 2 * v - 12, b);
+    draw_gun(d.slot, PL_GUN1_FLASH, 9 + 6 * f, shift1, ox - 36 * f - 16, oy + 2 * v - 12, b);
 
     if (d.start_invulnerable > 0) {
         int size = 200;
@@ -188,15 +188,15 @@ int spawn_replay_player(int player, int character, int slot)
 void update_player(int slot)
 {
     auto& a = actors.f;
-    const int player = a[A_PARENT][slot] >= 1 ? 1 : 0;
+    const int player = a[PL_NUMBER][slot] >= 1 ? 1 : 0;
     const int character = a[A_CHARACTER][slot];
     const int style = a[A_STYLE][slot];
     const int start_age = a[A_AGE][slot];
     const int start_invulnerable = a[A_INVULNERABLE][slot];
     const int start_stun = a[A_STUN][slot];
-    const int start_life = a[A_LIFE][slot];
-    const int start_cooldown = a[A_ARMOUR][slot];
-    const int start_state = a[A_STATE][slot];
+    const int start_life = a[PL_LIVES][slot];
+    const int start_cooldown = a[PL_SHOT_COOLDOWN][slot];
+    const int start_state = a[PL_LAST_BITS][slot];
     int x = a[A_X][slot];
     int y = a[A_Y][slot];
     int vx = a[A_VX][slot];
@@ -204,7 +204,7 @@ void update_player(int slot)
     int mana = a[A_MANA][slot];
     int mana_drain = a[A_MANA_DRAIN][slot];
     int gauge = a[A_BOMB_GAUGE][slot];
-    int heat = a[A_SHOT_ANGLE][slot];
+    int heat = a[PL_GUN_HEAT][slot];
     int facing = a[A_FACING][slot];
 
     a[A_AGE][slot] = start_age + 1;
@@ -212,7 +212,7 @@ void update_player(int slot)
     const int bits = get_player_input(player);
     input_bits = bits;
     previous_input = start_state;
-    a[A_STATE][slot] = bits;
+    a[PL_LAST_BITS][slot] = bits;
     const int fresh = bits & ~start_state;
 
     int& combo_timer = a[A_COMBO_TIMER][slot];
@@ -267,7 +267,7 @@ void update_player(int slot)
                     vy = 0;
                     gauge -= 1;
                 } else {
-                    a[A_LIFE][slot] -= 1;
+                    a[PL_LIVES][slot] -= 1;
                     misses += 1;
                 }
             }
@@ -294,7 +294,7 @@ void update_player(int slot)
         a[A_VX][slot] = vx;
         a[A_VY][slot] = vy;
     } else {
-        int& held = a[A_SPAWN_LEVEL][slot];
+        int& held = a[PL_SLOW_HELD][slot];
         if (bits & GAME_BIT_SLOW) {
             held += 1;
             if (held > 15) speed = std::max(speed - (held - 15) / 5, 2);
@@ -343,7 +343,7 @@ void update_player(int slot)
         }
     }
 
-    if (start_cooldown > 0) a[A_ARMOUR][slot] -= 1;
+    if (start_cooldown > 0) a[PL_SHOT_COOLDOWN][slot] -= 1;
 
     if (x < 4) x = 4;
     if (x > 632 && phase < 5) x = 632;
@@ -363,7 +363,7 @@ void update_player(int slot)
     a[A_MANA][slot] = mana;
     a[A_MANA_DRAIN][slot] = mana_drain;
     a[A_BOMB_GAUGE][slot] = gauge;
-    a[A_SHOT_ANGLE][slot] = heat;
+    a[PL_GUN_HEAT][slot] = heat;
     if (stage_timer < INTRO_END) facing = 0;
     a[A_FACING][slot] = facing;
 

@@ -90,16 +90,16 @@ bool draw_player_panel(int p)
     if (character == CHARACTER_KALIX) DrawGraph(w, 4, graph_of(IMG_PANEL_KALIX), 1);
     if (character == CHARACTER_AMORVINE) DrawGraph(w, 4, graph_of(IMG_PANEL_AMORVINE), 1);
 
-    const int heat = f[A_SHOT_ANGLE][slot];
+    const int heat = f[PL_GUN_HEAT][slot];
     const int heat_colour = heat < HEAT_HOT ? MakeNativeColor(255, 255, 0) : MakeNativeColor(255, 127, 0);
     DrawRectangle(w + 206, 32, w + 206 + heat, 34, heat_colour, 1);
 
     draw_number_suffixed(w + 68, 4, f[A_SCORE][slot], 10, score_suffix);
-    draw_number(w + 64, 20, f[A_OWNER][slot], 4);
+    draw_number(w + 64, 20, f[PL_FRICT][slot], 4);
     draw_number(w + 128, 20, f[A_GEMS][slot], 4);
 
-    const int lives = f[A_LIFE][slot];
-    const int slots = std::min(f[A_HIT_RADIUS][slot], MAX_LIFE_ICONS);
+    const int lives = f[PL_LIVES][slot];
+    const int slots = std::min(f[PL_LIFE_SLOTS][slot], MAX_LIFE_ICONS);
     for (int i = 0; i < slots; i++)
         DrawGraph(w + 232 + 16 * i, 4, graph_of(i < lives ? IMG_LIFE_ICON : IMG_LIFE_ICON_SPENT), 1);
 

@@ -47,7 +47,7 @@ void strike_enemy(int enemy, int owner, int power)
 
 bool wound_enemy(int enemy, int owner, int damage)
 {
-    actors.f[A_CHARACTER][enemy] = owner;
+    actors.f[E_LAST_HITTER][enemy] = owner;
     actors.f[A_FLASH][enemy] = ENEMY_FLASH_FRAMES;
     int& armour = actors.f[A_ARMOUR][enemy];
     if (armour <= 0) return false;
@@ -84,7 +84,7 @@ int spawn_player_shot(int x, int y, int angle, int speed, int kind, int power, i
     if (slot < 0) return -1;
     objects.f[O_TYPE][slot] = OBJ_PLAYER_SHOT;
     place_moving(objects, slot, x, y, angle, speed);
-    objects.f[O_IMAGE][slot] = kind;
+    objects.f[SH_KIND][slot] = kind;
     objects.f[O_POWER][slot] = power;
     objects.f[O_OWNER][slot] = owner;
     objects.f[O_SERIAL][slot] = take_serial();
@@ -99,10 +99,10 @@ int spawn_player_shot(int x, int y, int angle, int speed, int kind, int power, i
 void update_player_shot(int slot)
 {
     auto& o = objects.f;
-    const int h0 = o[O_HITS][slot];
+    const int h0 = o[SH_HIT_FRAMES][slot];
     const int f0 = o[O_FADE][slot];
     const int a0 = o[O_AGE][slot];
-    const int kind = o[O_IMAGE][slot];
+    const int kind = o[SH_KIND][slot];
     const int owner = o[O_OWNER][slot];
     const bool barrier = is_barrier_shot(slot);
 
@@ -143,7 +143,7 @@ void update_player_shot(int slot)
             if (barrier) {
                 const int spin = static_cast<int>((int64_t{frame_count} * 73) % 1024);
                 spawn_spark(x + o[O_VX][slot] / 64, y + o[O_VY][slot] / 64, spin, 0, IMG_FLASH, 40);
-                o[O_HITS][slot] += 1;
+                o[SH_HIT_FRAMES][slot] += 1;
                 remove_target(slot);
             } else {
                 spawn_spark(x, y, o[O_ANGLE][slot], 1024, IMG_GOLD_SPARK, 20);
@@ -155,10 +155,10 @@ void update_player_shot(int slot)
     }
 
     const int h = h0 > 0 ? h0 + 1 : h0;
-    const bool let_go = kind == SHOT_HELD && (actors.f[A_STATE][owner] & GAME_BIT_SHOT) == 0;
+    const bool let_go = kind == SHOT_HELD && (actors.f[PL_LAST_BITS][owner] & GAME_BIT_SHOT) == 0;
     const int f = (f0 > 0 || let_go) ? f0 + 1 : f0;
     o[O_FADE][slot] = f;
-    o[O_HITS][slot] = h;
+    o[SH_HIT_FRAMES][slot] = h;
 
     int scale = h * 6 + 100 - f * 10;
     if (scale < 10) {
@@ -191,8 +191,8 @@ int spawn_lock_sight(int x, int y, int target, int owner)
     popups.f[P_TYPE][slot] = OBJ_LOCK_SIGHT;
     popups.f[P_X][slot] = x;
     popups.f[P_Y][slot] = y;
-    popups.f[P_VALUE][slot] = target;
-    popups.f[P_DETAIL][slot] = actors.f[A_SERIAL][target];
+    popups.f[SG_TARGET][slot] = target;
+    popups.f[SG_TARGET_SERIAL][slot] = actors.f[A_SERIAL][target];
     popups.f[P_OWNER][slot] = owner;
     return slot;
 }
@@ -201,14 +201,14 @@ void update_lock_sight(int slot)
 {
     auto& p = popups.f;
     const int a0 = p[P_AGE][slot];
-    const int target = p[P_VALUE][slot];
+    const int target = p[SG_TARGET][slot];
     const int owner = p[P_OWNER][slot];
     const int ox = p[P_X][slot];
     const int oy = p[P_Y][slot];
     p[P_AGE][slot] = a0 + 1;
     const int tx = actors.f[A_X][target];
     const int ty = actors.f[A_Y][target];
-    if (a0 > SIGHT_LAST_AGE || p[P_DETAIL][slot] != actors.f[A_SERIAL][target] || (tx == 0 && ty == 0)) {
+    if (a0 > SIGHT_LAST_AGE || p[SG_TARGET_SERIAL][slot] != actors.f[A_SERIAL][target] || (tx == 0 && ty == 0)) {
         free_popup(slot);
         return;
     }

@@ -32,8 +32,8 @@ bool newly_pressed(const PlayerFrame& p, int bit) { return (p.bits & bit) != 0 &
 int fire_toggled_gun(int slot)
 {
     auto& a = actors.f;
-    int& toggle = a[A_FINE_X][slot];
-    (toggle == 0 ? a[A_FINE_Y][slot] : a[A_FLASH][slot]) = GUN_FLASH_FRAMES;
+    int& toggle = a[PL_GUN_TOGGLE][slot];
+    (toggle == 0 ? a[PL_GUN0_FLASH][slot] : a[PL_GUN1_FLASH][slot]) = GUN_FLASH_FRAMES;
     toggle = 1 - toggle;
     return toggle;
 }
@@ -58,7 +58,7 @@ void kalix_shots(PlayerFrame& p)
     const int f = p.facing;
     if (p.start_cooldown < 1) {
         const int toggle = fire_toggled_gun(s);
-        a[A_ARMOUR][s] = 7;
+        a[PL_SHOT_COOLDOWN][s] = 7;
         const int mx = p.x + 48 - 128 * f;
         const int my = p.y + 8 * toggle;
         spawn_player_shot(mx, my, 512 * f, SHOT_SPEED, SHOT_PLAIN, 3, s);
@@ -72,7 +72,7 @@ void kalix_shots(PlayerFrame& p)
     int toggle = 0;
     for (int k = 0; k < 2; k++) {
         toggle = fire_toggled_gun(s);
-        a[A_ARMOUR][s] = 15;
+        a[PL_SHOT_COOLDOWN][s] = 15;
         const int mx = p.x + 48 - 128 * f;
         const int my = p.y + 8 * toggle;
         spawn_player_shot(mx, my, 512 * f, SHOT_SPEED, SHOT_PLAIN, 2, s);
@@ -89,18 +89,18 @@ void amorvine_shots(PlayerFrame& p)
     const int f = p.facing;
     if (p.start_cooldown < 1) {
         live_shots += 4;
-        (f == 0 ? a[A_FINE_Y][s] : a[A_FLASH][s]) = GUN_FLASH_FRAMES;
-        a[A_ARMOUR][s] = 20;
+        (f == 0 ? a[PL_GUN0_FLASH][s] : a[PL_GUN1_FLASH][s]) = GUN_FLASH_FRAMES;
+        a[PL_SHOT_COOLDOWN][s] = 20;
         for (int i = 0; i < 4; i++)
             spawn_player_shot(p.x + 48 - 128 * f, p.y, 512 * f, 3250 + 250 * i, SHOT_PLAIN, 1, s);
         spawn_debris(p.x + 16 - 64 * f, p.y, f, 512, IMG_CASING, 10);
-        spawn_jitter_spark(p.x + 48 - 128 * f, p.y + 8 * a[A_FINE_X][s], 0, 512, IMG_SPARK, 32);
+        spawn_jitter_spark(p.x + 48 - 128 * f, p.y + 8 * a[PL_GUN_TOGGLE][s], 0, 512, IMG_SPARK, 32);
         play_se(SE_VOLLEY);
         return;
     }
     const int boost = (slow_level > 0 && a[A_GEMS][s] > 0) ? 1 : 0;
     if (p.start_cooldown < 5) {
-        a[A_ARMOUR][s] = 7;
+        a[PL_SHOT_COOLDOWN][s] = 7;
         spawn_player_shot(p.x + 32 - 64 * f, p.y, 512 * f, SHOT_SPEED, SHOT_HELD, 3 + boost, s);
         spend_boost_gem(s, boost);
         play_se(SE_ALTERBREAK);
@@ -120,7 +120,7 @@ void amorvine_shots(PlayerFrame& p)
         }
         spawn_debris(p.x - 32 + 32 * f, p.y, f, 512, IMG_SPREAD_CASING, 10);
     }
-    a[A_ARMOUR][s] = 20;
+    a[PL_SHOT_COOLDOWN][s] = 20;
     play_se(SE_VOLLEY);
 }
 
@@ -139,7 +139,7 @@ void overheat(PlayerFrame& p)
     }
     screen_shake = std::max(screen_shake, 15);
     p.heat = 0;
-    actors.f[A_MUZZLE_DISTANCE][p.slot] = OVERHEAT_LOCK_FRAMES;
+    actors.f[PL_OVERHEAT_LOCK][p.slot] = OVERHEAT_LOCK_FRAMES;
     add_phase_level(+2);
     play_se(SE_EXPLOSION);
 }
@@ -151,7 +151,7 @@ void kalix_after_shots(PlayerFrame& p)
     if (frame_mod4 == 0 && p.heat > 0) p.heat -= 1;
     if (p.heat > 70 && frame_mod8 == 3) play_se(SE_HEAT_WARNING);
     if (p.heat > 99) overheat(p);
-    int& lock = a[A_MUZZLE_DISTANCE][s];
+    int& lock = a[PL_OVERHEAT_LOCK][s];
     if (lock > 0) {
         lock -= 1;
         const int angle = GetRandomUpTo(64) + 752;
@@ -167,7 +167,7 @@ void kalix_after_shots(PlayerFrame& p)
 void amorvine_after_shots(PlayerFrame& p)
 {
     auto& a = actors.f;
-    int& field = a[A_MUZZLE_DISTANCE][p.slot];
+    int& field = a[PL_SLOW_FIELD][p.slot];
     if (newly_pressed(p, GAME_BIT_SPECIAL) && (p.mana > 15 || field == 1)) {
         field = 1 - field;
         if (field == 1) {
@@ -181,7 +181,7 @@ void amorvine_after_shots(PlayerFrame& p)
         play_se(SE_TIME_STOP);
     }
     if (field != 1) return;
-    const int duration = a[A_HIT_RADIUS][controller_slot];
+    const int duration = a[S_PHASE_DURATION][controller_slot];
     if (p.mana < 1 || stage_timer < 0 || stage_timer > duration) {
         field = 0;
         return;
@@ -195,7 +195,7 @@ void amorvine_after_shots(PlayerFrame& p)
 void run_player_weapons(PlayerFrame& p)
 {
     const int character = actors.f[A_CHARACTER][p.slot];
-    const bool locked = actors.f[A_MUZZLE_DISTANCE][p.slot] >= 1;
+    const bool locked = actors.f[PL_OVERHEAT_LOCK][p.slot] >= 1;
     if (pressed(p, GAME_BIT_SHOT)) {
         if (character == CHARACTER_KALIX && !locked) kalix_shots(p);
         if (character == CHARACTER_AMORVINE) amorvine_shots(p);

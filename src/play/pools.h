@@ -91,6 +91,95 @@ enum ActorField : int {
     A_SERIAL = 31,
 };
 
+// The same actor fields under each user's own meaning. A role names only
+// the fields whose use differs from the shared name; the rest (type, x, y,
+// age, serial and the like) keep the shared enumerator.
+
+// Enemies and bosses (types 512 + kind).
+enum EnemyField : int {
+    E_OFFSET_X = A_FINE_X,              // child: x offset from the parent; kind 32: orbit offset
+    E_OFFSET_Y = A_FINE_Y,              // y counterpart of E_OFFSET_X
+    E_DASH_ANGLE = A_FINE_X,            // kind 51: its dash angle from age 60 on
+    E_FULL_ARMOUR = A_LIFE,             // armour at spawn, the base of the boss gauge
+    E_MISSILE_SPEED = A_LIFE,           // kind 12: speed in 1/256 pixel per frame
+    E_WAIT = A_MANA,                    // frames counted by the script's current wait
+    E_SCRIPT_START = A_BOMB_GAUGE,      // script position at spawn (written, never read)
+    E_SCRIPT_POS = A_GEMS,              // int index of the current script record
+    E_BULLET_IMAGE = A_INVULNERABLE,    // image of the bullets it fires
+    E_FIRE_ANGLE = A_SHOT_ANGLE,        // firing angle, 1024 steps a turn
+    E_BULLET_FLAGS = A_SCORE,           // motion kind in the low byte, 0x100 no graze
+    E_SPEED_PER_LEVEL = A_FACING,       // bullet speed added per PhaseLevel
+    E_FIRE_ABOVE_LEVEL = A_STYLE,       // fires only while its spawn level is above this
+    E_FIRE_BELOW_LEVEL = A_STUN,        // fires only while its spawn level is below this
+    E_LOOP1 = A_COMBO,                  // first script loop counter
+    E_LOOP2 = A_COMBO_TIMER,            // second script loop counter
+    E_MISSILE_HEADING = A_COMBO_TIMER,  // kind 12: heading, 1024 steps a turn
+    E_END_STEP = A_COMBO_TIMER,         // boss controls: step of the phase-end sequence
+    E_FLOOR_RELEASE = A_COMBO_TIMER,    // kind 28: 0 keeps its armour floor
+    E_SPEED_LEVEL = A_STATE,            // kind 7: 0..64, follows its speed
+    E_LAST_HITTER = A_CHARACTER,        // slot of the player who hit it last, 0 none
+};
+
+// The stage controller (type 240), which runs the stage timeline.
+enum StageControllerField : int {
+    S_STAGE = A_X,                    // the stage number it runs
+    S_CURSOR = A_Y,                   // int index of the current timeline record
+    S_WAITED = A_VX,                  // frames counted by the current wait command
+    S_ALTERBREAK_FLASH = A_ARMOUR,    // ALTERBREAK banner frames, 128 at the event
+    S_GEM_QUOTA = A_LIFE,             // gems still due this phase, 0 none or met
+    S_PHASE_DURATION = A_HIT_RADIUS,  // active frames of the phase
+    S_BANNER_SLIDE = A_BOMB_GAUGE,    // intro banner offset, -20 at a phase start
+    S_BANNER_ALPHA = A_GEMS,          // intro banner opacity
+    S_PHASE_TIMER = A_AGE,            // frames into the phase, from minus the intro
+    S_LOOP1 = A_COMBO_TIMER,          // first timeline loop counter
+    S_LOOP2 = A_MUZZLE_ANGLE,         // second timeline loop counter
+};
+
+// Players (type 257). The shared names are the player's own except these.
+enum PlayerField : int {
+    PL_GUN_TOGGLE = A_FINE_X,              // character 1: the gun that fires next, 0/1
+    PL_GUN0_FLASH = A_FINE_Y,              // flash and recoil timer of gun 0
+    PL_GUN1_FLASH = A_FLASH,               // flash and recoil timer of gun 1
+    PL_SHOT_COOLDOWN = A_ARMOUR,           // frames before the next shot
+    PL_LIVES = A_LIFE,                     // lives left; below 1 out of the game
+    PL_LIFE_SLOTS = A_HIT_RADIUS,          // the most lives it can hold
+    PL_FRICT = A_OWNER,                    // graze count
+    PL_GUN_HEAT = A_SHOT_ANGLE,            // character 1: gun heat
+    PL_SLOW_HELD = A_SPAWN_LEVEL,          // frames SLOW MOVE has been held
+    PL_OVERHEAT_LOCK = A_MUZZLE_DISTANCE,  // character 1: frames the guns stay locked
+    PL_SLOW_FIELD = A_MUZZLE_DISTANCE,     // character 2: slow field on (1) or off (0)
+    PL_LAST_BITS = A_STATE,                // game bits of the previous frame
+    PL_NUMBER = A_PARENT,                  // player number 0 or 1
+};
+
+// The first character's thrown projectile (type 273).
+enum ThrownField : int {
+    TH_SPARK_ANGLE = A_FLASH,  // angle of its hit sparks, back toward the thrower
+    TH_DIRECTION = A_ARMOUR,   // +1 right, -1 left
+};
+
+// Bomb attacks (type 289); A_OWNER is the owner player's slot.
+enum BombAttackField : int {
+    BA_FACING = A_FLASH,            // the owner's facing at the spawn
+    BA_KIND = A_MANA,               // the owner's style at the spawn
+    BA_SEARCH_SLOT = A_BOMB_GAUGE,  // DIAMOND: enemy slot the next lock-on search starts at
+    BA_ACTIVE_FRAMES = A_GEMS,      // age at which the fade-out starts
+    BA_COUNTER_BOMB = A_PARENT,     // 1 when fired as a counter bomb
+};
+
+// Barriers (type 321); A_OWNER is the owner player's slot.
+enum BarrierField : int {
+    BR_ORBIT_ANGLE = A_ARMOUR,  // angle around the owner, 1024 steps a turn
+    BR_DURABILITY = A_LIFE,     // 255 at spawn, below 1 the barrier ends
+    BR_FLASH = A_HIT_RADIUS,    // absorb flash frames
+};
+
+// Bomb blasts (type 385).
+enum BlastField : int {
+    BL_KIND = A_OWNER,  // BlastKind
+    BL_OWNER = A_MANA,  // slot of the player (the bomb attack for a ring) who caused it, 0 for a phase clear
+};
+
 enum ObjectField : int {
     O_TYPE = 0,
     O_X = 1,
@@ -124,6 +213,44 @@ enum ObjectField : int {
     O_SPARE_29 = 29,
     O_OWNER_SERIAL = 30,
     O_SERIAL = 31,
+};
+
+// Object fields under each user's own meaning (the shared names are the
+// player shot's).
+enum ShotField : int {
+    SH_KIND = O_IMAGE,       // ShotKind, also the image of its first cell
+    SH_HIT_FRAMES = O_HITS,  // barrier shots: frames since the first hit
+};
+
+// Enemy lasers (type 1058).
+enum LaserField : int {
+    LA_STEP_X = O_VX,            // step from one segment to the next, 1/256 pixel
+    LA_STEP_Y = O_VY,            // y counterpart of LA_STEP_X
+    LA_HOLD = O_POWER,           // frames before the tail starts to retract
+    LA_WIDTH = O_OWNER,          // squared hit radius against players
+    LA_RETRACTED = O_HITS,       // segments retracted from the root
+    LA_OWNER = O_DURABILITY,     // actor slot of the enemy that fired it
+    LA_GRAZE_COOLDOWN = O_FADE,  // frames before it can be grazed again
+    LA_SEGMENTS = O_AGE,         // segments drawn out so far
+};
+
+// Sword slashes (type 4089).
+enum SlashField : int {
+    SL_DIRECTION = O_OWNER,   // direction angle, 0 right, 512 left
+    SL_OWNER = O_HITS,        // actor slot of the owner player
+    SL_POWER = O_DURABILITY,  // damage of the strike
+};
+
+// Gems and life items (types 2049, 2050).
+enum GemField : int {
+    G_TARGET = O_POWER,  // actor slot of the player it homes on, 0 none yet
+};
+
+// Effect particles (sparks, flashes, debris, fade sprites).
+enum ParticleField : int {
+    PT_SCALE = O_POWER,       // scale: tenths for sparks and debris, hundredths for flashes
+    PT_SCALE_STEP = O_OWNER,  // flashes: added to the scale each frame
+    PT_ANGLE_STEP = O_HITS,   // flashes: added to the angle each frame
 };
 
 enum BulletField : int {
@@ -196,6 +323,11 @@ enum BackdropField : int {
     D_SPARE_31 = 31,
 };
 
+// Trails (type 3873).
+enum TrailField : int {
+    TR_ENEMY = D_SCALE,  // actor slot of the enemy that left it (not read)
+};
+
 enum PopupField : int {
     P_TYPE = 0,
     P_X = 1,
@@ -229,6 +361,19 @@ enum PopupField : int {
     P_SPARE_29,
     P_SPARE_30,
     P_SPARE_31 = 31,
+};
+
+// Popup fields under each user's own meaning.
+enum TextPopupField : int {
+    TX_STRING = P_VALUE,  // index into the display strings
+};
+enum NumberPopupField : int {
+    NP_CELLS = P_DETAIL,  // digit cells of the number (P_VALUE)
+};
+// Lock-on sights (type 4094); P_OWNER is the player who gets the hits.
+enum SightField : int {
+    SG_TARGET = P_VALUE,          // actor slot of the target enemy
+    SG_TARGET_SERIAL = P_DETAIL,  // the target's serial at spawn
 };
 
 // The actor pool always searches from slot 4, so it keeps no cursor; the

@@ -53,7 +53,7 @@ int spawn_trail(int x, int y, int enemy_slot)
     backdrops.f[D_TYPE][slot] = OBJ_TRAIL;
     backdrops.f[D_X][slot] = x;
     backdrops.f[D_Y][slot] = y;
-    backdrops.f[D_SCALE][slot] = enemy_slot;  // kept for reference, never read
+    backdrops.f[TR_ENEMY][slot] = enemy_slot;  // kept for reference, never read
     return slot;
 }
 
@@ -66,7 +66,7 @@ void update_trail(int slot)
 
     // Fades in over 16 frames; fades out once the phase's time is over.
     int64_t alpha = std::min<int64_t>(16 * int64_t{a0}, 255);
-    const int64_t over = int64_t{stage_timer} - actors.f[A_HIT_RADIUS][controller_slot];
+    const int64_t over = int64_t{stage_timer} - actors.f[S_PHASE_DURATION][controller_slot];
     if (over > 0) alpha -= 16 * over;
 
     if (x0 < -32 || alpha < 0) {
@@ -92,7 +92,7 @@ void update_text_popup(int slot)
     const int alpha = rise_popup(slot, y0);
     if (alpha == 0 || is_undrawn_frame()) return;
     set_blend(BLEND_ALPHA, alpha);
-    draw_text(popups.f[P_X][slot], y0, display_string(popups.f[P_VALUE][slot]));
+    draw_text(popups.f[P_X][slot], y0, display_string(popups.f[TX_STRING][slot]));
 }
 
 void update_number_popup(int slot)
@@ -101,5 +101,5 @@ void update_number_popup(int slot)
     const int alpha = rise_popup(slot, y0);
     if (alpha == 0 || is_undrawn_frame()) return;
     set_blend(BLEND_ALPHA, alpha);
-    draw_number_suffixed(popups.f[P_X][slot], y0, popups.f[P_VALUE][slot], popups.f[P_DETAIL][slot], 0);
+    draw_number_suffixed(popups.f[P_X][slot], y0, popups.f[P_VALUE][slot], popups.f[NP_CELLS][slot], 0);
 }

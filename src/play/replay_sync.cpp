@@ -32,21 +32,21 @@ FieldRange snapshot_range(int field)
     switch (field) {
     case A_VX:
     case A_VY: return {-DRIFT_REACH, DRIFT_REACH};
-    case A_OWNER:
+    case PL_FRICT:
     case A_GEMS:
     case A_AGE:
-    case A_SPAWN_LEVEL:
+    case PL_SLOW_HELD:
     case A_COMBO:
     case A_SERIAL: return {-COUNT_REACH, COUNT_REACH};
     case A_FACING: return {0, 1};
     // Scores are summed in 64 bits; the previous frame's bits are only
     // tested; style, character and player number are matched exactly.
     case A_SCORE:
-    case A_STATE:
+    case PL_LAST_BITS:
     case A_MUZZLE_ANGLE:
     case A_STYLE:
     case A_CHARACTER:
-    case A_PARENT: return {INT32_MIN, INT32_MAX};
+    case PL_NUMBER: return {INT32_MIN, INT32_MAX};
     default: return {-FIELD_REACH, FIELD_REACH};
     }
 }
@@ -90,7 +90,7 @@ bool replay_header_in_range(int stage_no)
     for (int p = 0; p < 2; p++) {
         if (slot[p] == 0) continue;
         const int* snap = replay_buffer + base + (p == 0 ? RSH_P1_SNAPSHOT : RSH_P2_SNAPSHOT) - 1;
-        if (snap[A_STYLE] != style[p] || snap[A_CHARACTER] != character_of_style(style[p]) || snap[A_PARENT] != p)
+        if (snap[A_STYLE] != style[p] || snap[A_CHARACTER] != character_of_style(style[p]) || snap[PL_NUMBER] != p)
             return false;
         for (int field = 1; field < POOL_FIELDS; field++) {
             const FieldRange r = snapshot_range(field);

@@ -134,7 +134,7 @@ void start_next_phase(int k, int stage_no, int& cursor, int& count)
         add_score(s, area_bonus[i]);
         if (phase > 4 && fluu_break) {
             add_score(s, bonus_pool);
-            if (f[A_HIT_RADIUS][s] < 5) f[A_HIT_RADIUS][s] += 1;
+            if (f[PL_LIFE_SLOTS][s] < 5) f[PL_LIFE_SLOTS][s] += 1;
         }
         area_bonus[i] = 0;
         f[A_GEMS][s] = 0;
@@ -144,11 +144,11 @@ void start_next_phase(int k, int stage_no, int& cursor, int& count)
         fluu_break = 1;
     }
     const int q = phase_quota(stage_no, phase);
-    f[A_LIFE][k] = q;
-    f[A_HIT_RADIUS][k] = q > 0 ? QUOTA_PHASE_FRAMES : FREE_PHASE_FRAMES;
-    f[A_BOMB_GAUGE][k] = BANNER_SLIDE_START;
-    f[A_GEMS][k] = 0;
-    f[A_AGE][k] = -PHASE_INTRO_FRAMES;
+    f[S_GEM_QUOTA][k] = q;
+    f[S_PHASE_DURATION][k] = q > 0 ? QUOTA_PHASE_FRAMES : FREE_PHASE_FRAMES;
+    f[S_BANNER_SLIDE][k] = BANNER_SLIDE_START;
+    f[S_BANNER_ALPHA][k] = 0;
+    f[S_PHASE_TIMER][k] = -PHASE_INTRO_FRAMES;
     play_se(SE_BLAST);
 }
 
@@ -157,12 +157,12 @@ void draw_banner(int k, int t)
 {
     auto& f = actors.f;
     const int off = -((4 * t + 4096) % BANNER_STRIP);
-    int m = f[A_BOMB_GAUGE][k];
-    f[A_BOMB_GAUGE][k] = m + 1;
+    int m = f[S_BANNER_SLIDE][k];
+    f[S_BANNER_SLIDE][k] = m + 1;
     m = std::min(m, 0);
-    int a = f[A_GEMS][k];
+    int a = f[S_BANNER_ALPHA][k];
     if (a < BANNER_ALPHA_MAX) a += 8;
-    f[A_GEMS][k] = a;
+    f[S_BANNER_ALPHA][k] = a;
     if (t > -BANNER_LEAVE_FRAMES) {
         m -= 3 * (t + BANNER_LEAVE_FRAMES);
         a -= 6 * (t + BANNER_LEAVE_FRAMES);
@@ -207,16 +207,16 @@ int spawn_stage_controller(int stage_no)
     if (slot < 0) return -1;
     auto& f = actors.f;
     f[A_TYPE][slot] = OBJ_STAGE_CONTROLLER;
-    f[A_X][slot] = stage_no;
-    f[A_Y][slot] = find_stage_timeline(5 * (stage_no - 1) + phase);
-    f[A_VX][slot] = 0;
-    f[A_ARMOUR][slot] = 0;
-    f[A_LIFE][slot] = phase_quota(stage_no, phase);
-    f[A_HIT_RADIUS][slot] = QUOTA_PHASE_FRAMES;
+    f[S_STAGE][slot] = stage_no;
+    f[S_CURSOR][slot] = find_stage_timeline(5 * (stage_no - 1) + phase);
+    f[S_WAITED][slot] = 0;
+    f[S_ALTERBREAK_FLASH][slot] = 0;
+    f[S_GEM_QUOTA][slot] = phase_quota(stage_no, phase);
+    f[S_PHASE_DURATION][slot] = QUOTA_PHASE_FRAMES;
     f[A_OWNER][slot] = 0;
     f[A_MANA][slot] = 0;
-    f[A_BOMB_GAUGE][slot] = BANNER_SLIDE_START;
-    f[A_AGE][slot] = -PHASE_INTRO_FRAMES;
+    f[S_BANNER_SLIDE][slot] = BANNER_SLIDE_START;
+    f[S_PHASE_TIMER][slot] = -PHASE_INTRO_FRAMES;
     f[A_SERIAL][slot] = take_serial();
 
     enemies_spawned = 0;
@@ -253,16 +253,16 @@ void run_stage_timeline()
     const int k = controller_slot;
     if (k <= 0 || k >= ACTOR_SLOTS || actors.f[A_TYPE][k] != OBJ_STAGE_CONTROLLER) return;
     auto& f = actors.f;
-    const int dur = f[A_HIT_RADIUS][k];
-    const int stage_no = f[A_X][k];
-    int cursor = f[A_Y][k];
-    int count = f[A_VX][k];
-    const int t = f[A_AGE][k];
-    f[A_AGE][k] = wrap_add(t, 1);
+    const int dur = f[S_PHASE_DURATION][k];
+    const int stage_no = f[S_STAGE][k];
+    int cursor = f[S_CURSOR][k];
+    int count = f[S_WAITED][k];
+    const int t = f[S_PHASE_TIMER][k];
+    f[S_PHASE_TIMER][k] = wrap_add(t, 1);
 
     // A time stop holds everything, and the timer cannot pass the phase end.
     if (time_stop > 0) {
-        if (t == dur) f[A_AGE][k] = wrap_add(dur, -1);
+        if (t == dur) f[S_PHASE_TIMER][k] = wrap_add(dur, -1);
         return;
     }
 
@@ -273,13 +273,13 @@ void run_stage_timeline()
     } else {
         if (t > dur && phase > 2) fade_bgm_down(150);
         // The counter bomb's slow motion holds the level at 16: an extra step.
-        if (slow_level > 15) f[A_AGE][k] = wrap_add(f[A_AGE][k], 1);
+        if (slow_level > 15) f[S_PHASE_TIMER][k] = wrap_add(f[S_PHASE_TIMER][k], 1);
     }
 
     if (int64_t{t} > int64_t{dur} + PHASE_TALLY_FRAMES) start_next_phase(k, stage_no, cursor, count);
 
-    f[A_Y][k] = cursor;
-    f[A_VX][k] = count;
+    f[S_CURSOR][k] = cursor;
+    f[S_WAITED][k] = count;
     stage_timer = t;
 
     if (t < 0 && phase < 5) draw_banner(k, t);
@@ -287,5 +287,5 @@ void run_stage_timeline()
 
 bool phase_extended()
 {
-    return is_actor_slot(controller_slot) && actors.f[A_HIT_RADIUS][controller_slot] > QUOTA_PHASE_FRAMES;
+    return is_actor_slot(controller_slot) && actors.f[S_PHASE_DURATION][controller_slot] > QUOTA_PHASE_FRAMES;
 }

@@ -32,8 +32,8 @@ int spawn_thrown_projectile(int x, int y, int direction, int owner_slot)
     a[A_FINE_X][slot] = x * 256;
     a[A_FINE_Y][slot] = y * 256;
     // Sparks fly back toward the thrower.
-    a[A_FLASH][slot] = 256 * direction + 256;
-    a[A_ARMOUR][slot] = direction;
+    a[TH_SPARK_ANGLE][slot] = 256 * direction + 256;
+    a[TH_DIRECTION][slot] = direction;
     a[A_OWNER][slot] = owner_slot;
     a[A_SERIAL][slot] = take_serial();
     return slot;
@@ -43,7 +43,7 @@ void update_thrown_projectile(int slot)
 {
     auto& a = actors.f;
     const int t = a[A_AGE][slot];
-    const int direction = a[A_ARMOUR][slot];
+    const int direction = a[TH_DIRECTION][slot];
     const int owner = a[A_OWNER][slot];
     a[A_AGE][slot] = t + 1;
     a[A_FINE_X][slot] += a[A_VX][slot];
@@ -69,7 +69,7 @@ void update_thrown_projectile(int slot)
         if (distance_sq(x, y, a[A_X][e], a[A_Y][e]) >= 2 * int64_t{r}) continue;
 
         a[A_FLASH][e] = ENEMY_FLASH_FRAMES;
-        a[A_CHARACTER][e] = owner;
+        a[E_LAST_HITTER][e] = owner;
         int& armour = a[A_ARMOUR][e];
         if (armour > 0) {
             armour -= 1;
@@ -85,7 +85,7 @@ void update_thrown_projectile(int slot)
         score = clamp_to_int(int64_t{score} + 1);
         const int dy = GetRandomUpTo(33);
         const int dx = GetRandomUpTo(33);
-        spawn_spark(x + dx - 16, y + dy - 16, a[A_FLASH][slot], 1024, IMG_GOLD_SPARK, 20);
+        spawn_spark(x + dx - 16, y + dy - 16, a[TH_SPARK_ANGLE][slot], 1024, IMG_GOLD_SPARK, 20);
         vx = KNOCKED_SPEED * direction;
         break;
     }

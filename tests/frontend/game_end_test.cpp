@@ -44,7 +44,7 @@ Ending play_to_the_end(int full_on_frame)
     game_auto_bomb = settings.auto_bomb;
     const int slot = spawn_player(0, CHARACTER_KALIX);
     actors.f[A_STYLE][slot] = STYLE_PEARL;
-    actors.f[A_LIFE][slot] = 0;
+    actors.f[PL_LIVES][slot] = 0;
     actors.f[A_SCORE][slot] = SCORE;
     headless_set_input_script([](int source) {
         if (source != 1 || quit_frame == 0) return 0;

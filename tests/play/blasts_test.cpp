@@ -61,7 +61,7 @@ TEST_F(Blasts, BombBlastTurnsTheBulletsInsideItsGrowingCircleIntoGems)
     ASSERT_EQ(gems.size(), 3u);
     for (int g : gems) {
         EXPECT_EQ(objects.f[O_IMAGE][g], 108);
-        EXPECT_EQ(objects.f[O_POWER][g], owner);  // they home on the bomber
+        EXPECT_EQ(objects.f[G_TARGET][g], owner);  // they home on the bomber
     }
     EXPECT_EQ(actors.f[A_BOMB_GAUGE][owner], 0);  // -2 a frame, not below 0
 }
@@ -113,7 +113,7 @@ TEST_F(Blasts, ClearsEveryBulletAtOnceForPhaseClearAndAlterbreak)
         const auto gems = objects_of(OBJ_GEM);
         ASSERT_EQ(gems.size(), 2u);
         EXPECT_EQ(objects.f[O_IMAGE][gems[0]], c.image);
-        EXPECT_EQ(objects.f[O_POWER][gems[0]], who);
+        EXPECT_EQ(objects.f[G_TARGET][gems[0]], who);
     }
 }
 
@@ -126,9 +126,9 @@ TEST_F(Blasts, FirstFrameTurnsLasersIntoGemsAlongTheirSegments)
     objects.f[O_TYPE][laser] = OBJ_ENEMY_LASER;
     objects.f[O_X][laser] = 600;
     objects.f[O_Y][laser] = 100;
-    objects.f[O_VX][laser] = 16 * 256;
-    objects.f[O_HITS][laser] = 1;
-    objects.f[O_AGE][laser] = 6;
+    objects.f[LA_STEP_X][laser] = 16 * 256;
+    objects.f[LA_RETRACTED][laser] = 1;
+    objects.f[LA_SEGMENTS][laser] = 6;
     objects.cursor = 100;
     const int blast = spawn_bomb_blast(300, 240, BLAST_RING, owner);
     clear_log();
@@ -139,7 +139,7 @@ TEST_F(Blasts, FirstFrameTurnsLasersIntoGemsAlongTheirSegments)
     ASSERT_EQ(gems.size(), 4u);
     EXPECT_EQ(objects.f[O_X][gems[0]], 616);
     EXPECT_EQ(objects.f[O_X][gems[3]], 664);
-    EXPECT_EQ(objects.f[O_POWER][gems[0]], 0);  // no target
+    EXPECT_EQ(objects.f[G_TARGET][gems[0]], 0);  // no target
 }
 
 TEST_F(Blasts, RingGrowsHoldsAndFadesOverSeventyFourFrames)
@@ -178,19 +178,19 @@ TEST_F(Blasts, BarrierOrbitsItsOwnerAndWidensToNinetySix)
     phase_level = 1;
     const int b = spawn_barrier(300, 240, 0, owner);
     ASSERT_GE(b, 0);
-    EXPECT_EQ(actors.f[A_LIFE][b], 255);
+    EXPECT_EQ(actors.f[BR_DURABILITY][b], 255);
     update_barrier(b);
-    EXPECT_EQ(actors.f[A_X][b], 300);      // radius 0 in its first frame
-    EXPECT_EQ(actors.f[A_ARMOUR][b], 13);  // (28 - 1) / 2 a frame
+    EXPECT_EQ(actors.f[A_X][b], 300);            // radius 0 in its first frame
+    EXPECT_EQ(actors.f[BR_ORBIT_ANGLE][b], 13);  // (28 - 1) / 2 a frame
     for (int n = 0; n < 200; n++) update_barrier(b);
-    const int a = actors.f[A_ARMOUR][b];
+    const int a = actors.f[BR_ORBIT_ANGLE][b];
     update_barrier(b);
     EXPECT_EQ(actors.f[A_X][b], 300 + polar_x(a, 96));
     EXPECT_EQ(actors.f[A_Y][b], 240 + polar_y(a, 96));
-    EXPECT_EQ(actors.f[A_ARMOUR][b], (a + 13) % 1024);
+    EXPECT_EQ(actors.f[BR_ORBIT_ANGLE][b], (a + 13) % 1024);
     phase_level = 21;
     update_barrier(b);
-    EXPECT_EQ(actors.f[A_ARMOUR][b], (a + 13 + 3) % 1024);
+    EXPECT_EQ(actors.f[BR_ORBIT_ANGLE][b], (a + 13 + 3) % 1024);
 }
 
 TEST_F(Blasts, BarrierAbsorbsAndShakesInItsDrawOrder)
@@ -209,13 +209,13 @@ TEST_F(Blasts, BarrierAbsorbsAndShakesInItsDrawOrder)
     update_barrier(b);
     // Two per absorbed bullet (gem, then spark); no shake before the flash.
     EXPECT_EQ(random_draws(), (std::vector<int>{1024, 1024, 1024, 1024}));
-    EXPECT_EQ(actors.f[A_LIFE][b], 255 - 12);
-    EXPECT_EQ(actors.f[A_HIT_RADIUS][b], 20);
+    EXPECT_EQ(actors.f[BR_DURABILITY][b], 255 - 12);
+    EXPECT_EQ(actors.f[BR_FLASH][b], 20);
     EXPECT_EQ(bullets.f[B_TYPE][12], OBJ_ENEMY_BULLET);
     EXPECT_TRUE(played(SE_CRASH));
     const auto gems = objects_of(OBJ_GEM);
     ASSERT_EQ(gems.size(), 2u);
-    EXPECT_EQ(objects.f[O_POWER][gems[0]], owner);
+    EXPECT_EQ(objects.f[G_TARGET][gems[0]], owner);
     EXPECT_EQ(objects.f[O_ANGLE][gems[0]], gem_angle);
     EXPECT_EQ(objects.f[O_ANGLE][gems[0] + 1], spark_angle);
     EXPECT_EQ(objects.f[O_TYPE][gems[0] + 1], OBJ_JITTER_SPARK);
@@ -223,7 +223,7 @@ TEST_F(Blasts, BarrierAbsorbsAndShakesInItsDrawOrder)
     clear_log();
     update_barrier(b);  // the flash runs: the picture shakes, x then y
     EXPECT_EQ(random_draws(), (std::vector<int>{5, 5}));
-    EXPECT_EQ(actors.f[A_HIT_RADIUS][b], 19);
+    EXPECT_EQ(actors.f[BR_FLASH][b], 19);
 
     settings.frame_rate = FRAME_RATE_30;
     set_frame(7);
@@ -240,7 +240,7 @@ TEST_F(Blasts, BarrierWearsOutAtLevel21OnTheThirteenthBulletAndEndsNextFrame)
     for (int i = 0; i < 15; i++) put_bullet(10 + i, 350 + (i % 5), 240 + (i % 3));
     update_barrier(b);
     EXPECT_EQ(bullet_count(), 0);  // every bullet in reach, though it broke on the 13th
-    EXPECT_EQ(actors.f[A_LIFE][b], 255 - 15 * 21);
+    EXPECT_EQ(actors.f[BR_DURABILITY][b], 255 - 15 * 21);
     EXPECT_EQ(actors.f[A_TYPE][b], OBJ_BARRIER);
     const int x = actors.f[A_X][b];
     update_barrier(b);

@@ -74,7 +74,7 @@ TEST_F(BombAttacks, EachStyleActsFadesBackwardsAndIsFreedWithItsSounds)
     for (const Life& c : cases) {
         SetUp();
         const int slot = attack(c.style, c.facing, c.counter);
-        const int active = actors.f[A_GEMS][slot];
+        const int active = actors.f[BA_ACTIVE_FRAMES][slot];
         std::vector<std::pair<int, int>> heard;
         int frames = 0;
         while (actors.f[A_TYPE][slot] == OBJ_BOMB_ATTACK && frames < 1000) {
@@ -113,15 +113,15 @@ TEST_F(BombAttacks, EachStylePutsOutItsWeaponsOverItsLife)
 {
     const int OWNER = -1;  // value placeholder: the owner's slot
     const std::vector<Weapons> cases = {
-        {STYLE_RUBY, 0, 1, IN_OBJECTS, OBJ_PLAYER_SHOT, 34, O_IMAGE, SHOT_WIDE, O_ANGLE, 512},
+        {STYLE_RUBY, 0, 1, IN_OBJECTS, OBJ_PLAYER_SHOT, 34, SH_KIND, SHOT_WIDE, O_ANGLE, 512},
         {STYLE_RUBY, 0, 0, IN_OBJECTS, OBJ_PLAYER_SHOT, 34, O_POWER, 7, O_OWNER, OWNER},
-        {STYLE_EMERALD, 0, 0, IN_OBJECTS, OBJ_PLAYER_SHOT, 200, O_IMAGE, SHOT_FADE_IN, O_POWER, 3},
-        {STYLE_JET, 0, 1, IN_OBJECTS, OBJ_SWORD_SLASH, 15, O_DURABILITY, 16, O_OWNER, 512},
-        {STYLE_JET, 1, 0, IN_OBJECTS, OBJ_SWORD_SLASH, 15, O_DURABILITY, 48, O_HITS, OWNER},
-        {STYLE_DIAMOND, 0, 0, IN_POPUPS, OBJ_LOCK_SIGHT, 24, P_VALUE, OWNER, P_X, 120},
+        {STYLE_EMERALD, 0, 0, IN_OBJECTS, OBJ_PLAYER_SHOT, 200, SH_KIND, SHOT_FADE_IN, O_POWER, 3},
+        {STYLE_JET, 0, 1, IN_OBJECTS, OBJ_SWORD_SLASH, 15, SL_POWER, 16, SL_DIRECTION, 512},
+        {STYLE_JET, 1, 0, IN_OBJECTS, OBJ_SWORD_SLASH, 15, SL_POWER, 48, SL_OWNER, OWNER},
+        {STYLE_DIAMOND, 0, 0, IN_POPUPS, OBJ_LOCK_SIGHT, 24, SG_TARGET, OWNER, P_X, 120},
         {STYLE_PEARL, 0, 0, IN_ACTORS, OBJ_BARRIER, 5, A_OWNER, OWNER, A_TYPE, OBJ_BARRIER},
         {STYLE_PEARL, 1, 0, IN_ACTORS, OBJ_BARRIER, 0, A_OWNER, OWNER, A_TYPE, OBJ_BARRIER},
-        {STYLE_PEARL, 1, 1, IN_OBJECTS, OBJ_FLASH, 33, O_IMAGE, 2092, O_POWER, 150},
+        {STYLE_PEARL, 1, 1, IN_OBJECTS, OBJ_FLASH, 33, O_IMAGE, 2092, PT_SCALE, 150},
     };
     for (const Weapons& c : cases) {
         SetUp();
@@ -154,7 +154,7 @@ TEST_F(BombAttacks, PlainPearlRingsTheOwnerWithFiveBarriersAndAFlash)
     for (int t = 0; t <= 32; t++) update_bomb_attack(slot);
     std::vector<int> angles;
     for (int s : actors_of(OBJ_BARRIER)) {
-        angles.push_back(actors.f[A_ARMOUR][s]);
+        angles.push_back(actors.f[BR_ORBIT_ANGLE][s]);
         EXPECT_EQ(actors.f[A_X][s], actors.f[A_X][slot]);
     }
     EXPECT_EQ(angles, (std::vector<int>{0, 205, 410, 615, 820}));
@@ -201,7 +201,7 @@ TEST_F(BombAttacks, DirectStrikesWearDownTheEnemiesInReach)
         SetUp();
         SCOPED_TRACE(c.what);
         const int enemy = put_enemy(40, c.ex, c.ey, c.radius_sq, c.armour);
-        actors.f[A_LIFE][enemy] = c.full;
+        actors.f[E_FULL_ARMOUR][enemy] = c.full;
         for (int i = 0; i < c.bullets; i++) put_bullet(100 + i, 50 + 10 * i, 300);
         const int slot = attack(c.style, 0, c.counter);
         for (int t = 0; t < 400 && actors.f[A_TYPE][slot] == OBJ_BOMB_ATTACK; t++) update_bomb_attack(slot);
@@ -209,7 +209,7 @@ TEST_F(BombAttacks, DirectStrikesWearDownTheEnemiesInReach)
         EXPECT_EQ(enemies_shot_down, c.shot_down);
         EXPECT_EQ(actors.f[A_COMBO][owner], c.combo);
         EXPECT_EQ(actors.f[A_FLASH][enemy], c.flashed ? 20 : 0);
-        EXPECT_EQ(actors.f[A_CHARACTER][enemy], c.flashed ? owner : 0);
+        EXPECT_EQ(actors.f[E_LAST_HITTER][enemy], c.flashed ? owner : 0);
     }
 }
 
@@ -225,8 +225,8 @@ TEST_F(BombAttacks, SapphireStopsTimeAndDrainsTheGaugeUntilTheRelease)
     EXPECT_EQ(actors.f[A_INVULNERABLE][owner], 182);
     const auto blasts = actors_of(OBJ_BOMB_BLAST);
     ASSERT_EQ(blasts.size(), 1u);
-    EXPECT_EQ(actors.f[A_OWNER][blasts[0]], BLAST_RING);
-    EXPECT_EQ(actors.f[A_MANA][blasts[0]], slot);  // the blast belongs to the attack
+    EXPECT_EQ(actors.f[BL_KIND][blasts[0]], BLAST_RING);
+    EXPECT_EQ(actors.f[BL_OWNER][blasts[0]], slot);  // the blast belongs to the attack
     EXPECT_EQ(actors.f[A_X][blasts[0]], 320);
     for (int t = 41; t < 50; t++) update_bomb_attack(slot);
     EXPECT_EQ(actors.f[A_BOMB_GAUGE][owner], 0);  // not below 0
@@ -259,7 +259,7 @@ TEST_F(BombAttacks, SapphireReleaseTurnsBulletsIntoGaugeGemsAndBonus)
         SetUp();
         SCOPED_TRACE(c.what);
         controller_slot = 3;
-        actors.f[A_HIT_RADIUS][3] = c.phase_duration;
+        actors.f[S_PHASE_DURATION][3] = c.phase_duration;
         for (int i = 0; i < c.bullets; i++) put_bullet(4 + i, 20 + i, 100 + i % 200);
         const int slot = attack(STYLE_SAPPHIRE, 0, 0);
         if (!c.owner_player) actors.f[A_TYPE][owner] = OBJ_BARRIER;
@@ -278,7 +278,7 @@ TEST_F(BombAttacks, SapphireReleaseTurnsBulletsIntoGaugeGemsAndBonus)
         EXPECT_EQ(actors.f[A_SCORE][owner] - score, c.owner_player ? want : 0);
         for (int g : objects_of(OBJ_GEM)) {
             EXPECT_EQ(objects.f[O_IMAGE][g], 108);
-            EXPECT_EQ(objects.f[O_POWER][g], c.owner_player ? owner : 0);
+            EXPECT_EQ(objects.f[G_TARGET][g], c.owner_player ? owner : 0);
         }
     }
 }
@@ -317,7 +317,7 @@ TEST_F(BombAttacks, DiamondSightsResumeAfterTheLastTargetAndFallBackOnTheOwner)
         step_at(slot, t);
         for (int s = 0; s < POPUP_SLOTS; s++) {
             if (popups.f[P_TYPE][s] != OBJ_LOCK_SIGHT) continue;
-            targets.push_back(popups.f[P_VALUE][s]);
+            targets.push_back(popups.f[SG_TARGET][s]);
             ys.push_back(popups.f[P_Y][s]);
             EXPECT_EQ(popups.f[P_X][s], 480);
             popups.f[P_TYPE][s] = 0;
@@ -333,7 +333,7 @@ TEST_F(BombAttacks, DiamondSightsResumeAfterTheLastTargetAndFallBackOnTheOwner)
     EXPECT_EQ(targets, (std::vector<int>{10, 15, 20, 10}));
     EXPECT_EQ(ys, (std::vector<int>{80, 200, 320, 440}));
     EXPECT_EQ(ses, (std::vector<int>{24, 25, 26, 24}));
-    EXPECT_EQ(actors.f[A_BOMB_GAUGE][slot], 11);
+    EXPECT_EQ(actors.f[BA_SEARCH_SLOT][slot], 11);
 
     for (int e : {10, 15, 20, 30}) free_actor(e);
     targets.clear();
@@ -345,12 +345,12 @@ TEST_F(BombAttacks, DiamondSightsResumeAfterTheLastTargetAndFallBackOnTheOwner)
 
 TEST_F(BombAttacks, JetCounterTakesALifeEvenTheLast)
 {
-    actors.f[A_LIFE][owner] = 1;
+    actors.f[PL_LIVES][owner] = 1;
     actors.f[A_X][owner] = 200;
     actors.f[A_Y][owner] = 300;
     const int slot = attack(STYLE_JET, 0, 1);
     step_at(slot, 160);
-    EXPECT_EQ(actors.f[A_LIFE][owner], 0);
+    EXPECT_EQ(actors.f[PL_LIVES][owner], 0);
     EXPECT_TRUE(played(SE_MISS));
     const auto dark = objects_of(OBJ_DARK_FLASH);
     ASSERT_EQ(dark.size(), 1u);
@@ -361,7 +361,7 @@ TEST_F(BombAttacks, JetCounterTakesALifeEvenTheLast)
     SetUp();
     const int plain = attack(STYLE_JET, 0, 0);
     step_at(plain, 160);
-    EXPECT_EQ(actors.f[A_LIFE][owner], 3);
+    EXPECT_EQ(actors.f[PL_LIVES][owner], 3);
     EXPECT_TRUE(objects_of(OBJ_DARK_FLASH).empty());
 }
 
@@ -494,9 +494,9 @@ TEST_F(BombAttacks, DrawnValuesLandWhereTheirOrderSays)
         EXPECT_EQ(objects.f[O_X][sparks[0]], polar_x(angle, d));
         EXPECT_EQ(objects.f[O_Y][sparks[0]], 400 + polar_y(angle, d));
         EXPECT_EQ(objects.f[O_ANGLE][sparks[0]], angle);
-        EXPECT_EQ(objects.f[O_POWER][sparks[0]], 24 + scale);
+        EXPECT_EQ(objects.f[PT_SCALE][sparks[0]], 24 + scale);
         EXPECT_EQ(objects.f[O_X][sparks[4]], 320);
-        EXPECT_EQ(objects.f[O_POWER][sparks[4]], 24 + hit_scale);
+        EXPECT_EQ(objects.f[PT_SCALE][sparks[4]], 24 + hit_scale);
         EXPECT_EQ(objects.f[O_ANGLE][sparks[4]], hit_angle);
     }
     // The release: a gem's angle, then each struck enemy's spark.

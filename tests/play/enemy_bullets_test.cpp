@@ -282,13 +282,13 @@ TEST_F(Bullets, GrazeRewardsSparksAndSoundAndCoolsDown)
 {
     const int p = controlled_player(CHARACTER_KALIX, 300, 200, 1000);
     actors.f[A_MANA][p] = 50;
-    actors.f[A_OWNER][p] = 7;
+    actors.f[PL_FRICT][p] = 7;
     phase_level = 9;
     const int s = spawn_bullet(330, 210, 0, 0, 768, 0, enemy());
     clear_log();
     update_bullet(s);
     EXPECT_EQ(frict_total, 1);
-    EXPECT_EQ(actors.f[A_OWNER][p], 8);
+    EXPECT_EQ(actors.f[PL_FRICT][p], 8);
     EXPECT_EQ(bonus_pool, 9);
     EXPECT_EQ(actors.f[A_MANA][p], 51);
     EXPECT_EQ(bullets.f[B_GRAZE_COOLDOWN][s], 240);
@@ -366,8 +366,8 @@ TEST_F(Bullets, BothPlayersGrazeOneBulletAndAHitOnPlayerOneSparesPlayerTwo)
     const int s = spawn_bullet(300, 201, 0, 0, 768, 0, enemy());
     update_bullet(s);
     EXPECT_EQ(frict_total, 2);
-    EXPECT_EQ(actors.f[A_OWNER][p0], 1);
-    EXPECT_EQ(actors.f[A_OWNER][p1], 1);
+    EXPECT_EQ(actors.f[PL_FRICT][p0], 1);
+    EXPECT_EQ(actors.f[PL_FRICT][p1], 1);
     EXPECT_EQ(actors.f[A_STUN][p0], 0);
     EXPECT_EQ(actors.f[A_STUN][p1], 32);
     EXPECT_EQ(bullets.f[B_TYPE][s], 0);
@@ -378,7 +378,7 @@ TEST_F(Bullets, BothPlayersGrazeOneBulletAndAHitOnPlayerOneSparesPlayerTwo)
     const int t = spawn_bullet(300, 201, 0, 0, 768, 0, enemy());
     update_bullet(t);
     EXPECT_EQ(frict_total, 3);
-    EXPECT_EQ(actors.f[A_OWNER][p1], 1);
+    EXPECT_EQ(actors.f[PL_FRICT][p1], 1);
     EXPECT_EQ(actors.f[A_STUN][p0], 32);
     EXPECT_EQ(actors.f[A_STUN][p1], 0);
     EXPECT_EQ(bullets.f[B_TYPE][t], 0);

@@ -76,11 +76,11 @@ protected:
         actors.f[A_VX][SLOT] = f.vx;
         actors.f[A_VY][SLOT] = f.vy;
         actors.f[A_AGE][SLOT] = f.age;
-        actors.f[A_STATE][SLOT] = f.state;
-        actors.f[A_COMBO_TIMER][SLOT] = f.combo_timer;
-        actors.f[A_LIFE][SLOT] = f.life;
+        actors.f[E_SPEED_LEVEL][SLOT] = f.state;
+        actors.f[E_MISSILE_HEADING][SLOT] = f.combo_timer;
+        actors.f[E_MISSILE_SPEED][SLOT] = f.life;
         actors.f[A_HIT_RADIUS][SLOT] = f.hit_radius;
-        actors.f[A_FINE_X][SLOT] = f.fine_x;
+        actors.f[E_DASH_ANGLE][SLOT] = f.fine_x;
         if (f.parent_vx != 0) {
             actors.f[A_PARENT][SLOT] = PARENT_SLOT;
             actors.f[A_TYPE][PARENT_SLOT] = OBJ_ENEMY + 22;
@@ -88,7 +88,7 @@ protected:
         }
         if (f.px != 0) {
             actors.f[A_TYPE][PLAYER_SLOT] = OBJ_PLAYER;
-            actors.f[A_LIFE][PLAYER_SLOT] = 1;
+            actors.f[PL_LIVES][PLAYER_SLOT] = 1;
             actors.f[A_X][PLAYER_SLOT] = f.px;
             actors.f[A_Y][PLAYER_SLOT] = f.py;
             player_slots[0] = PLAYER_SLOT;
@@ -328,9 +328,9 @@ TEST_F(EnemyDrawKinds, ParticlesComeOnlyWhenTheirKindSaysSo)
             EXPECT_EQ(objects.f[O_ANGLE][s], e.angle) << i;
             EXPECT_EQ(objects.f[O_SPEED][s], e.speed) << i;
             EXPECT_EQ(objects.f[O_IMAGE][s], e.image) << i;
-            EXPECT_EQ(objects.f[O_POWER][s], e.scale) << i;
+            EXPECT_EQ(objects.f[PT_SCALE][s], e.scale) << i;
             if (e.type == OBJ_FLASH) {
-                EXPECT_EQ(objects.f[O_OWNER][s], 15) << "scale step";
+                EXPECT_EQ(objects.f[PT_SCALE_STEP][s], 15) << "scale step";
             }
         }
     }
@@ -366,7 +366,7 @@ TEST_F(EnemyDrawKinds, RandomDrawsFeedTheSparksInOrder)
                 EXPECT_EQ(objects.f[O_ANGLE][s], 768);
                 EXPECT_EQ(objects.f[O_X][s], 320);
                 EXPECT_EQ(objects.f[O_IMAGE][s], 1046);
-                EXPECT_EQ(objects.f[O_POWER][s], 24);
+                EXPECT_EQ(objects.f[PT_SCALE][s], 24);
                 break;
             case 34: {
                 // Spark i sits on the closing spiral at 13 x age + 128 x i.
@@ -377,7 +377,7 @@ TEST_F(EnemyDrawKinds, RandomDrawsFeedTheSparksInOrder)
                 EXPECT_EQ(objects.f[O_Y][s], Y0 + polar_y(a, r)) << i;
                 EXPECT_EQ(objects.f[O_ANGLE][s], 768);
                 EXPECT_EQ(objects.f[O_IMAGE][s], 1080);
-                EXPECT_EQ(objects.f[O_POWER][s], 32);
+                EXPECT_EQ(objects.f[PT_SCALE][s], 32);
                 break;
             }
             default:  // the beamers' charge spark, on their barrel side
@@ -385,7 +385,7 @@ TEST_F(EnemyDrawKinds, RandomDrawsFeedTheSparksInOrder)
                 EXPECT_EQ(objects.f[O_SPEED][s], 1024);
                 EXPECT_EQ(objects.f[O_X][s], c.kind == 37 ? 304 : 336);
                 EXPECT_EQ(objects.f[O_Y][s], Y0);
-                EXPECT_EQ(objects.f[O_POWER][s], 10);
+                EXPECT_EQ(objects.f[PT_SCALE][s], 10);
                 break;
             }
         }

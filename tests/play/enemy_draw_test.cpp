@@ -51,7 +51,7 @@ protected:
         actors.f[A_Y][ENEMY] = y;
         actors.f[A_FLASH][ENEMY] = flash;
         actors.f[A_ARMOUR][ENEMY] = 100;
-        actors.f[A_GEMS][ENEMY] = -1;
+        actors.f[E_SCRIPT_POS][ENEMY] = -1;
     }
     // The brightness and drawing calls of the last step.
     static std::vector<std::string> picture_calls()

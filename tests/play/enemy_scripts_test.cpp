@@ -134,30 +134,30 @@ TEST_F(EnemyScripts, PlainCommandsChangeTheirFieldsMoveOnAndEndOrContinueTheRun)
         {"turn",
          R(SC_TURN, 24, 256, 9),
          1,
-         {{A_LIFE, 1000}, {A_COMBO_TIMER, -256}},
-         {{A_LIFE, 1024}, {A_COMBO_TIMER, 0}, {A_VX, 1024}, {A_VY, 0}},
+         {{E_MISSILE_SPEED, 1000}, {E_MISSILE_HEADING, -256}},
+         {{E_MISSILE_SPEED, 1024}, {E_MISSILE_HEADING, 0}, {A_VX, 1024}, {A_VY, 0}},
          0,
          false},
         {"set field", R(SC_SET_FIELD, A_HIT_RADIUS, 6400, 0), 1, {}, {{A_HIT_RADIUS, 6400}, {MARK, 77}}, 2, true},
         {"add field",
-         R(SC_ADD_FIELD, A_SHOT_ANGLE, 512, 0),
+         R(SC_ADD_FIELD, E_FIRE_ANGLE, 512, 0),
          1,
-         {{A_SHOT_ANGLE, 100}},
-         {{A_SHOT_ANGLE, 612}, {MARK, 77}},
+         {{E_FIRE_ANGLE, 100}},
+         {{E_FIRE_ANGLE, 612}, {MARK, 77}},
          2,
          true},
         {"count below the limit jumps",
-         R(SC_COUNT_JUMP, A_COMBO, 3, 0),
+         R(SC_COUNT_JUMP, E_LOOP1, 3, 0),
          1,
-         {{A_COMBO, 1}},
-         {{A_COMBO, 2}, {MARK, 0}},
+         {{E_LOOP1, 1}},
+         {{E_LOOP1, 2}, {MARK, 0}},
          0,
          false},
         {"count at the limit falls through",
-         R(SC_COUNT_JUMP, A_COMBO, 3, 0),
+         R(SC_COUNT_JUMP, E_LOOP1, 3, 0),
          1,
-         {{A_COMBO, 5}},
-         {{A_COMBO, 6}, {MARK, 0}},
+         {{E_LOOP1, 5}},
+         {{E_LOOP1, 6}, {MARK, 0}},
          1,
          false},
         {"field above 31 is ignored", R(SC_SET_FIELD, 32, 5, 0), 1, {}, {{MARK, 77}}, 2, true},
@@ -187,9 +187,9 @@ TEST_F(EnemyScripts, RandomRangesDrawOnceAndStayInRange)
     for (int i = 0; i < 40; i++) {
         position = 0;
         const int draws = headless_random_draw_count();
-        run({R(SC_SET_FIELD, A_SHOT_ANGLE, 400, 224), R(SC_ADD_FIELD, A_SHOT_ANGLE, 512, 128), R(SC_WAIT, 0, 0, 0)});
+        run({R(SC_SET_FIELD, E_FIRE_ANGLE, 400, 224), R(SC_ADD_FIELD, E_FIRE_ANGLE, 512, 128), R(SC_WAIT, 0, 0, 0)});
         EXPECT_EQ(headless_random_draw_count() - draws, 2);
-        const int a = actors.f[A_SHOT_ANGLE][ENEMY];
+        const int a = actors.f[E_FIRE_ANGLE][ENEMY];
         EXPECT_GE(a, 912);
         EXPECT_LE(a, 1264);
     }
@@ -248,8 +248,8 @@ TEST_F(EnemyScripts, BranchPollsEveryOtherFrameUntilFewerEnemiesThenRunsOn)
 
 TEST_F(EnemyScripts, CountedLoopRunsItsCountAndFallsThroughAtOnceWhenAtTheLimit)
 {
-    const std::vector<ScriptRecord> table = {R(SC_SET_FIELD, A_COMBO, 0, 0), R(SC_ADD_FIELD, MARK, 1, 0),
-                                             R(SC_COUNT_JUMP, A_COMBO, 4, -1), R(SC_WAIT, 0, 0, 0)};
+    const std::vector<ScriptRecord> table = {R(SC_SET_FIELD, E_LOOP1, 0, 0), R(SC_ADD_FIELD, MARK, 1, 0),
+                                             R(SC_COUNT_JUMP, E_LOOP1, 4, -1), R(SC_WAIT, 0, 0, 0)};
     for (int i = 0; i < 20; i++) run(table);
     EXPECT_EQ(actors.f[MARK][ENEMY], 4);
     EXPECT_EQ(position, 12);
@@ -277,7 +277,7 @@ TEST_F(EnemyScripts, SpawnsMakeChildrenOnlyThroughTheChildCommand)
     ASSERT_GE(child, 0);
     ASSERT_GE(loose, 0);
     EXPECT_EQ(actors.f[A_PARENT][child], ENEMY);
-    EXPECT_EQ(actors.f[A_FINE_X][child], -48);
+    EXPECT_EQ(actors.f[E_OFFSET_X][child], -48);
     EXPECT_EQ(actors.f[A_PARENT][loose], 0);
 
     // A full pool spawns nothing and writes no parent anywhere.
@@ -291,7 +291,7 @@ TEST_F(EnemyScripts, SpawnsMakeChildrenOnlyThroughTheChildCommand)
 
 TEST_F(EnemyScripts, PhaseTimerMovesOnlyWhileThePhaseRuns)
 {
-    auto& timer = actors.f[A_AGE][CONTROLLER];
+    auto& timer = actors.f[S_PHASE_TIMER][CONTROLLER];
     run({R(SC_SET_PHASE_TIMER, 1, 0), R(SC_SET_PHASE_TIMER, 0, 30), MARKER_SET, R(SC_WAIT, 0, 0, 0)});
     EXPECT_EQ(timer, 31);
     EXPECT_EQ(actors.f[MARK][ENEMY], 77);
@@ -350,11 +350,11 @@ TEST_F(EnemyScripts, SteeringTurnsAtMost32StepsAndBelowAlwaysDownward)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.heading << " -> " << c.target);
         ASSERT_EQ(place_player_at_angle(400, 240, c.target), c.target);
-        actors.f[A_COMBO_TIMER][ENEMY] = c.heading;
-        actors.f[A_LIFE][ENEMY] = 1024;
+        actors.f[E_MISSILE_HEADING][ENEMY] = c.heading;
+        actors.f[E_MISSILE_SPEED][ENEMY] = 1024;
         position = 0;
         run({R(SC_STEER), MARKER_SET, R(SC_WAIT, 0, 0, 0)});
-        EXPECT_EQ(actors.f[A_COMBO_TIMER][ENEMY], c.result);
+        EXPECT_EQ(actors.f[E_MISSILE_HEADING][ENEMY], c.result);
         EXPECT_EQ(actors.f[A_VX][ENEMY], polar_x(c.result, 1024));
         EXPECT_EQ(actors.f[A_VY][ENEMY], polar_y(c.result, 1024));
         EXPECT_EQ(position, 4);
@@ -389,7 +389,7 @@ TEST_F(EnemyScripts, ContactHitsPlayersInReachWhoAreNotInvulnerable)
     a[A_X][PLAYER] = 400;
     run({R(SC_SET_FIRING | SC_CONTACT, 48, 0, 22)}, 1, 444);
     EXPECT_EQ(a[A_ARMOUR][ENEMY], -28);
-    EXPECT_EQ(a[A_FACING][ENEMY], 0) << "not a set command with the contact flag";
+    EXPECT_EQ(a[E_SPEED_PER_LEVEL][ENEMY], 0) << "not a set command with the contact flag";
 }
 
 // ---------------------------------------------------------------- attacks
@@ -492,7 +492,7 @@ TEST_F(EnemyScripts, AimedShotsFollowThePlayerAndTurningAnglesFollowAge)
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(bullets.f[B_ANGLE][b[0]], aim_at_player(400, 240, 512));
     EXPECT_NEAR(bullets.f[B_ANGLE][b[0]], 256, 1);
-    EXPECT_EQ(a[A_SHOT_ANGLE][ENEMY], 300);
+    EXPECT_EQ(a[E_FIRE_ANGLE][ENEMY], 300);
     EXPECT_EQ(bullets.f[B_ANGLE][b[1]], 300);
 }
 
@@ -506,7 +506,7 @@ TEST_F(EnemyScripts, AttacksAreSkippedOneAFrameOnceThePhaseTimeIsOver)
         EXPECT_EQ(position, 4 * frame);
     }
     EXPECT_EQ(bullet_count(), 0);
-    EXPECT_EQ(actors.f[A_INVULNERABLE][ENEMY], 0);
+    EXPECT_EQ(actors.f[E_BULLET_IMAGE][ENEMY], 0);
     run(table);
     EXPECT_EQ(actors.f[MARK][ENEMY], 77) << "other commands go on";
 }
@@ -528,8 +528,8 @@ TEST_F(EnemyScripts, PositionsOutsideTheTableStopTheScriptWithoutReadingPastIt)
         int start, result;
     };
     const Case cases[] = {
-        {"count jump before the start", {R(SC_COUNT_JUMP, A_COMBO, 5, -3)}, 0, -1},
-        {"count jump past the end", {R(SC_COUNT_JUMP, A_COMBO, 5, 2000000000)}, 0, -1},
+        {"count jump before the start", {R(SC_COUNT_JUMP, E_LOOP1, 5, -3)}, 0, -1},
+        {"count jump past the end", {R(SC_COUNT_JUMP, E_LOOP1, 5, 2000000000)}, 0, -1},
         {"branch past the end", {R(SC_BRANCH_FEWER, 0, 0, 7)}, 0, -1},
         {"no script", {R(SC_ADD_FIELD, MARK, 1, 0)}, -1, -1},
         {"not on a record", {R(SC_ADD_FIELD, MARK, 1, 0)}, 2, 2},
@@ -648,10 +648,10 @@ void begin_script_field(int level)
     half_speed = 0;
     auto& a = actors.f;
     a[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-    a[A_HIT_RADIUS][CONTROLLER] = DURATION;
+    a[S_PHASE_DURATION][CONTROLLER] = DURATION;
     controller_slot = CONTROLLER;
     a[A_TYPE][PLAYER] = OBJ_PLAYER;
-    a[A_LIFE][PLAYER] = 3;
+    a[PL_LIVES][PLAYER] = 3;
     a[A_X][PLAYER] = 120;
     a[A_Y][PLAYER] = 240;
     player_slots[0] = PLAYER;
@@ -723,7 +723,7 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
         int last_position = start, x = 0, y = 0;
         bool gone = false;
         for (int frame = 0; frame < 3000 && !gone; frame++) {
-            a[A_AGE][CONTROLLER] = stage_timer = std::min(frame, DURATION - 1);
+            a[S_PHASE_TIMER][CONTROLLER] = stage_timer = std::min(frame, DURATION - 1);
             a[A_INVULNERABLE][PLAYER] = 10;  // keeps the target on the field
             for (int s = 0; s < ACTOR_SLOTS; s++)
                 if (a[A_TYPE][s] & 0x200) update_enemy(s);
@@ -740,7 +740,7 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
                                               << " at record " << (last_position - start) / 4 << " of its course";
                 break;
             }
-            const int p = a[A_GEMS][slot];
+            const int p = a[E_SCRIPT_POS][slot];
             ASSERT_GE(p, start) << "frame " << frame;
             ASSERT_LT(p, end) << "frame " << frame;
             last_position = p;
@@ -775,7 +775,7 @@ TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
     std::vector<Scarabe> seen;
     std::vector<int> serials;
     for (int frame = 0; frame < 1000 && a[A_TYPE][balmya] == OBJ_ENEMY + 41; frame++) {
-        a[A_AGE][CONTROLLER] = stage_timer = frame;
+        a[S_PHASE_TIMER][CONTROLLER] = stage_timer = frame;
         a[A_INVULNERABLE][PLAYER] = 10;
         for (int s = 0; s < ACTOR_SLOTS; s++)
             if (a[A_TYPE][s] & 0x200) update_enemy(s);
@@ -790,7 +790,7 @@ TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
             }
             EXPECT_EQ(a[A_PARENT][s], balmya);
             it->gone = false;
-            it->position = a[A_GEMS][s];
+            it->position = a[E_SCRIPT_POS][s];
             it->x = a[A_X][s];
             it->y = a[A_Y][s];
             if (it->position < last) {  // still spiralling: inside the field

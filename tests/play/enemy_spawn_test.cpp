@@ -40,8 +40,8 @@ protected:
             player_slots[p] = 0;
             if (lives[p] < 0) continue;
             actors.f[A_TYPE][slots[p]] = OBJ_PLAYER;
-            actors.f[A_LIFE][slots[p]] = lives[p];
-            actors.f[A_PARENT][slots[p]] = p;
+            actors.f[PL_LIVES][slots[p]] = lives[p];
+            actors.f[PL_NUMBER][slots[p]] = p;
             player_slots[p] = slots[p];
         }
     }
@@ -69,7 +69,7 @@ TEST_F(EnemySpawn, LargeKindsAreTougherWithTwoLivePlayers)
         const int slot = spawn_enemy(OBJ_ENEMY + c.kind, 100, 200);
         ASSERT_GE(slot, 0);
         EXPECT_EQ(actors.f[A_ARMOUR][slot], c.armour);
-        EXPECT_EQ(actors.f[A_LIFE][slot], c.armour);
+        EXPECT_EQ(actors.f[E_FULL_ARMOUR][slot], c.armour);
         EXPECT_EQ(boss_slots[0], c.registered ? slot : 0);
         EXPECT_EQ(boss_kinds[0], c.registered ? c.kind : 0);
     }
@@ -83,14 +83,14 @@ TEST_F(EnemySpawn, EnemyFieldsComeFromTheKindAndThePlay)
     EXPECT_EQ(f[A_TYPE][first], 522);
     EXPECT_EQ(f[A_X][first], -40);
     EXPECT_EQ(f[A_Y][first], 120);
-    EXPECT_EQ(f[A_FINE_X][first], -40);
-    EXPECT_EQ(f[A_FINE_Y][first], 120);
+    EXPECT_EQ(f[E_OFFSET_X][first], -40);
+    EXPECT_EQ(f[E_OFFSET_Y][first], 120);
     EXPECT_EQ(f[A_VX][first], 0);
     EXPECT_EQ(f[A_VY][first], 0);
     EXPECT_EQ(f[A_ARMOUR][first], 16);
     EXPECT_EQ(f[A_HIT_RADIUS][first], 5000);
-    EXPECT_EQ(f[A_GEMS][first], find_enemy_script(10));
-    EXPECT_EQ(f[A_BOMB_GAUGE][first], find_enemy_script(10));
+    EXPECT_EQ(f[E_SCRIPT_POS][first], find_enemy_script(10));
+    EXPECT_EQ(f[E_SCRIPT_START][first], find_enemy_script(10));
     EXPECT_EQ(f[A_SPAWN_LEVEL][first], 11);
     EXPECT_EQ(f[A_PARENT][first], 0);
     EXPECT_EQ(f[A_SERIAL][first], 12345);
@@ -128,10 +128,10 @@ TEST_F(EnemySpawn, MissileMovesInFinePixelsOnItsHeading)
         EXPECT_EQ(f[A_VY][slot], c.vy);
         EXPECT_EQ(f[A_FINE_X][slot], 30 * 256);
         EXPECT_EQ(f[A_FINE_Y][slot], 40 * 256);
-        EXPECT_EQ(f[A_LIFE][slot], c.speed);
+        EXPECT_EQ(f[E_MISSILE_SPEED][slot], c.speed);
         EXPECT_EQ(f[A_ARMOUR][slot], 2);
         EXPECT_EQ(f[A_HIT_RADIUS][slot], 2000);
-        EXPECT_EQ(f[A_COMBO_TIMER][slot], c.angle);
+        EXPECT_EQ(f[E_MISSILE_HEADING][slot], c.angle);
         EXPECT_EQ(f[A_SPAWN_LEVEL][slot], 11);
     }
     EXPECT_EQ(live_enemies, 0);

@@ -66,12 +66,12 @@ protected:
         a[A_TYPE][slot] = OBJ_ENEMY + kind;
         a[A_X][slot] = x;
         a[A_Y][slot] = y;
-        a[A_FINE_X][slot] = x;
-        a[A_FINE_Y][slot] = y;
+        a[E_OFFSET_X][slot] = x;
+        a[E_OFFSET_Y][slot] = y;
         a[A_ARMOUR][slot] = enemy_kinds[kind].armour;
-        a[A_LIFE][slot] = enemy_kinds[kind].armour;
+        a[E_FULL_ARMOUR][slot] = enemy_kinds[kind].armour;
         a[A_HIT_RADIUS][slot] = enemy_kinds[kind].hit_radius;
-        a[A_GEMS][slot] = -1;
+        a[E_SCRIPT_POS][slot] = -1;
         a[A_SPAWN_LEVEL][slot] = phase_level;
         a[A_PARENT][slot] = parent;
         a[A_SERIAL][slot] = take_serial();
@@ -138,7 +138,7 @@ TEST_F(EnemyUpdate, DestroyedEnemiesPayByKindLevelAndHitter)
         phase_level = c.level;
         place(ENEMY, c.kind, 400, 150);
         actors.f[A_ARMOUR][ENEMY] = 0;
-        actors.f[A_CHARACTER][ENEMY] = c.hit_by_player ? PLAYER : 0;
+        actors.f[E_LAST_HITTER][ENEMY] = c.hit_by_player ? PLAYER : 0;
         const int live_before = live_enemies;
         const int draws = headless_random_draw_count();
         headless_call_log_clear();
@@ -222,7 +222,7 @@ TEST_F(EnemyUpdate, SlowMotionTurnsTheEnemysOwnBulletsIntoGems)
     const int stale = spawn_bullet(50, 50, 0, 0, 816, 0, ENEMY);
     bullets.f[B_OWNER_SERIAL][stale] -= 1;
     actors.f[A_ARMOUR][ENEMY] = 0;
-    actors.f[A_CHARACTER][ENEMY] = PLAYER;
+    actors.f[E_LAST_HITTER][ENEMY] = PLAYER;
 
     for (int slow : {0, 1}) {
         SCOPED_TRACE(slow);
@@ -251,12 +251,12 @@ TEST_F(EnemyUpdate, SlowMotionTurnsTheEnemysOwnBulletsIntoGems)
             place(ENEMY, 6, 400, 150);
             actors.f[A_SERIAL][ENEMY] = serial;
             actors.f[A_ARMOUR][ENEMY] = 0;
-            actors.f[A_CHARACTER][ENEMY] = PLAYER;
+            actors.f[E_LAST_HITTER][ENEMY] = PLAYER;
             continue;
         }
         EXPECT_EQ(bullets_of(816), std::vector<int>{stale});
         ASSERT_EQ(converted.size(), 20u);
-        for (int g : converted) EXPECT_EQ(objects.f[O_POWER][g], PLAYER);
+        for (int g : converted) EXPECT_EQ(objects.f[G_TARGET][g], PLAYER);
         // 19 chain sprites (none for the first bullet) and the bonus's own.
         ASSERT_EQ(steps.size(), 20u);
         for (int i = 0; i < 19; i++) {
@@ -316,7 +316,7 @@ TEST_F(EnemyUpdate, LeavingFreesTheChildrenToo)
     place(30, 2, 10, 10, ENEMY);
     place(31, 12, 10, 10, ENEMY);
     place(40, 2, 300, 200);  // not a child
-    actors.f[A_CHARACTER][ENEMY] = PLAYER;
+    actors.f[E_LAST_HITTER][ENEMY] = PLAYER;
     update_enemy(ENEMY);
     for (int s : {10, ENEMY, 30, 31}) EXPECT_EQ(actors.f[A_TYPE][s], 0) << s;
     EXPECT_EQ(actors.f[A_TYPE][40], OBJ_ENEMY + 2);
@@ -333,7 +333,7 @@ TEST_F(EnemyUpdate, ChildrenDieWithTheirParentInSlotOrder)
     place(10, 2, 5, 5, ENEMY);
     place(30, 2, -5, -5, ENEMY);
     actors.f[A_ARMOUR][ENEMY] = 0;
-    actors.f[A_CHARACTER][ENEMY] = PLAYER;
+    actors.f[E_LAST_HITTER][ENEMY] = PLAYER;
     enemy_pass();
     EXPECT_EQ(actors.f[A_TYPE][ENEMY], 0);
     EXPECT_EQ(actors.f[A_TYPE][30], 0);
@@ -363,8 +363,8 @@ TEST_F(EnemyUpdate, ChildFollowsItsParent)
     // offset itself.
     EXPECT_EQ(actors.f[A_X][ENEMY], 312);
     EXPECT_EQ(actors.f[A_Y][ENEMY], 181);
-    EXPECT_EQ(actors.f[A_FINE_X][ENEMY], 12);
-    EXPECT_EQ(actors.f[A_FINE_Y][ENEMY], -19);
+    EXPECT_EQ(actors.f[E_OFFSET_X][ENEMY], 12);
+    EXPECT_EQ(actors.f[E_OFFSET_Y][ENEMY], -19);
     actors.f[A_X][10] = 100;
     update_enemy(ENEMY);
     EXPECT_EQ(actors.f[A_X][ENEMY], 114);
@@ -385,7 +385,7 @@ TEST_F(EnemyUpdate, TimeStopFreezesButStillDestroys)
     EXPECT_EQ(actors.f[A_FLASH][ENEMY], 19);
 
     actors.f[A_ARMOUR][ENEMY] = 0;
-    actors.f[A_CHARACTER][ENEMY] = PLAYER;
+    actors.f[E_LAST_HITTER][ENEMY] = PLAYER;
     update_enemy(ENEMY);
     EXPECT_EQ(actors.f[A_TYPE][ENEMY], 0);
     EXPECT_EQ(actors.f[A_SCORE][PLAYER], 10 * 11);
@@ -433,14 +433,14 @@ TEST_F(EnemyUpdate, BossControlEndsThePhaseWhenLastLeft)
         place(ENEMY, 22, 320, 100);
         live_enemies += c.others;
         actors.f[A_AGE][ENEMY] = c.age;
-        actors.f[A_AGE][CONTROLLER] = c.timer;
+        actors.f[S_PHASE_TIMER][CONTROLLER] = c.timer;
         headless_call_log_clear();
         const int draws = headless_random_draw_count();
         update_enemy(ENEMY);
-        EXPECT_EQ(actors.f[A_COMBO_TIMER][ENEMY], c.triggers ? 2 : 0);
+        EXPECT_EQ(actors.f[E_END_STEP][ENEMY], c.triggers ? 2 : 0);
         EXPECT_EQ(half_speed, c.triggers ? 1 : 0);
         EXPECT_EQ(time_left, c.time_left);
-        EXPECT_EQ(actors.f[A_AGE][CONTROLLER], c.triggers ? DURATION - 60 : c.timer);
+        EXPECT_EQ(actors.f[S_PHASE_TIMER][CONTROLLER], c.triggers ? DURATION - 60 : c.timer);
         EXPECT_EQ(actors_of(OBJ_BOMB_BLAST), c.triggers ? 1 : 0);
         EXPECT_EQ(headless_random_draw_count() - draws, c.triggers ? 1 + 8 * 2 + 8 * 2 : 0);
     }
@@ -450,7 +450,7 @@ TEST_F(EnemyUpdate, BossControlEndsThePhaseWhenLastLeft)
     place(ENEMY, 22, 320, 100);
     actors.f[A_AGE][ENEMY] = 601;
     for (int frame = 1; frame <= 60; frame++) update_enemy(ENEMY);
-    EXPECT_EQ(actors.f[A_COMBO_TIMER][ENEMY], 61);
+    EXPECT_EQ(actors.f[E_END_STEP][ENEMY], 61);
     EXPECT_EQ(actors.f[A_ARMOUR][ENEMY], 0);
     EXPECT_EQ(half_speed, 0);
     EXPECT_GT(screen_shake, 0);
@@ -635,40 +635,44 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .state = 63,
          .want_x = 302,
          .want_vx = 2,
-         .fields = {{A_STATE, 64}}},
+         .fields = {{E_SPEED_LEVEL, 64}}},
         {.what = "7 slow leftward",
          .kind = 7,
          .vx = -2,
          .state = 10,
          .want_x = 298,
          .want_vx = -2,
-         .fields = {{A_STATE, 12}}},
+         .fields = {{E_SPEED_LEVEL, 12}}},
         {.what = "7 fast: level down",
          .kind = 7,
          .vx = 3,
          .state = 10,
          .want_x = 303,
          .want_vx = 3,
-         .fields = {{A_STATE, 9}}},
+         .fields = {{E_SPEED_LEVEL, 9}}},
         {.what = "7 fast: level stays at 0",
          .kind = 7,
          .vx = -3,
          .state = 0,
          .want_x = 297,
          .want_vx = -3,
-         .fields = {{A_STATE, 0}}},
+         .fields = {{E_SPEED_LEVEL, 0}}},
         {.what = "32 quarter turn on, radius 32",
          .kind = 32,
          .age = 32,
          .serial = 101,
-         .fields = {{A_FINE_X, -22}, {A_FINE_Y, 22}}},
+         .fields = {{E_OFFSET_X, -22}, {E_OFFSET_Y, 22}}},
         // sin of the quarter turn at PI_F falls just short of 1.
-        {.what = "32 straight down", .kind = 32, .age = 64, .serial = 100, .fields = {{A_FINE_X, 0}, {A_FINE_Y, 63}}},
+        {.what = "32 straight down",
+         .kind = 32,
+         .age = 64,
+         .serial = 100,
+         .fields = {{E_OFFSET_X, 0}, {E_OFFSET_Y, 63}}},
         {.what = "32 radius capped at 112",
          .kind = 32,
          .age = 200,
          .serial = 103,
-         .fields = {{A_FINE_X, -109}, {A_FINE_Y, -21}}},
+         .fields = {{E_OFFSET_X, -109}, {E_OFFSET_Y, -21}}},
         // The trail is left before the recoil moves it.
         {.what = "39 trail and recoil", .kind = 39, .age = 12, .flash = 16, .want_x = 299, .trails = {{380, 190}}},
         {.what = "39 neither", .kind = 39, .age = 13, .flash = 15},
@@ -698,7 +702,7 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .want_x = 320,
          .want_y = 108,
          .want_vy = 8,
-         .fields = {{A_FINE_X, 255}},
+         .fields = {{E_DASH_ANGLE, 255}},
          .se = SE_FLIP},
         {.what = "52 grazeable wall", .kind = 52, .age = 0, .shots = wall(1376, 848, 0)},
         {.what = "52 ungrazeable wall", .kind = 52, .age = 4, .shots = wall(1376, 848, BULLET_NO_GRAZE)},
@@ -754,8 +758,8 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
         a[A_VY][ENEMY] = c.vy;
         a[A_AGE][ENEMY] = c.age;
         a[A_FLASH][ENEMY] = c.flash;
-        a[A_STATE][ENEMY] = c.state;
-        a[A_COMBO_TIMER][ENEMY] = c.combo_timer;
+        a[E_SPEED_LEVEL][ENEMY] = c.state;
+        a[E_FLOOR_RELEASE][ENEMY] = c.combo_timer;
         if (c.armour >= 0) a[A_ARMOUR][ENEMY] = c.armour;
         if (c.fine.size() == 2) {
             a[A_FINE_X][ENEMY] = c.fine[0];
@@ -796,7 +800,7 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
             other_enemies += 1;
             if (a[A_PARENT][s] != ENEMY) continue;
             EXPECT_EQ(a[A_TYPE][s], OBJ_ENEMY + c.kind);
-            cars.push_back({a[A_FINE_X][s], a[A_FINE_Y][s]});
+            cars.push_back({a[E_OFFSET_X][s], a[E_OFFSET_Y][s]});
         }
         std::vector<Spot> want_trails = c.trails;
         std::vector<Shot> want_shots = c.shots;
@@ -832,11 +836,11 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
     EXPECT_EQ(o[O_Y][small[0]], 200 + dy - 32);
     EXPECT_EQ(o[O_ANGLE][small[0]], r);
     EXPECT_EQ(o[O_SPEED][small[0]], 0);
-    EXPECT_EQ(o[O_POWER][small[0]], 100);
+    EXPECT_EQ(o[PT_SCALE][small[0]], 100);
     EXPECT_EQ(o[O_X][beam[0]], 300 + static_cast<int>(std::cos(r * PI_F / 512) * 320));
     EXPECT_EQ(o[O_Y][beam[0]], 200 + static_cast<int>(std::sin(r * PI_F / 512) * 320));
     EXPECT_EQ(o[O_ANGLE][beam[0]], r + 512);
     EXPECT_EQ(o[O_SPEED][beam[0]], 3000);
-    EXPECT_EQ(o[O_POWER][beam[0]], 300);
-    EXPECT_EQ(o[O_OWNER][beam[0]], -10);
+    EXPECT_EQ(o[PT_SCALE][beam[0]], 300);
+    EXPECT_EQ(o[PT_SCALE_STEP][beam[0]], -10);
 }

@@ -34,8 +34,8 @@ protected:
         stage = 1;
         stage_timer = 600;
         actors.f[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        actors.f[A_LIFE][CONTROLLER] = 30;
-        actors.f[A_HIT_RADIUS][CONTROLLER] = QUOTA_FRAMES;
+        actors.f[S_GEM_QUOTA][CONTROLLER] = 30;
+        actors.f[S_PHASE_DURATION][CONTROLLER] = QUOTA_FRAMES;
         controller_slot = CONTROLLER;
     }
 
@@ -47,9 +47,9 @@ protected:
         a[A_X][slot] = x;
         a[A_Y][slot] = y;
         a[A_CHARACTER][slot] = character;
-        a[A_LIFE][slot] = lives;
-        a[A_HIT_RADIUS][slot] = 5;
-        a[A_PARENT][slot] = p;
+        a[PL_LIVES][slot] = lives;
+        a[PL_LIFE_SLOTS][slot] = 5;
+        a[PL_NUMBER][slot] = p;
         player_slots[p] = slot;
         return slot;
     }
@@ -60,7 +60,7 @@ protected:
         objects.f[O_AGE][slot] = age;
         return slot;
     }
-    static int quota() { return actors.f[A_LIFE][CONTROLLER]; }
+    static int quota() { return actors.f[S_GEM_QUOTA][CONTROLLER]; }
 };
 
 }  // namespace
@@ -115,7 +115,7 @@ TEST_F(Gems, MagnetRadiusByCharacter)
         put_player(0, P1, 300 + c.dx, 200, c.character);
         const int g = put_gem(300, 200, IMG_GEM, c.age);
         update_gem(g);
-        EXPECT_EQ(objects.f[O_POWER][g], c.homes ? P1 : 0);
+        EXPECT_EQ(objects.f[G_TARGET][g], c.homes ? P1 : 0);
     }
 }
 
@@ -125,14 +125,14 @@ TEST_F(Gems, BothInMagnetRangeHomesOnPlayerTwoAndTargetIsKept)
     put_player(1, P2, 200, 200);
     const int g = put_gem(300, 200);
     update_gem(g);
-    EXPECT_EQ(objects.f[O_POWER][g], P2);
+    EXPECT_EQ(objects.f[G_TARGET][g], P2);
 
     // A target already set is not taken over, and stays when its player is out.
-    actors.f[A_LIFE][P2] = 0;
+    actors.f[PL_LIVES][P2] = 0;
     actors.f[A_X][P2] = 300;
     actors.f[A_Y][P2] = 400;
     update_gem(g);
-    EXPECT_EQ(objects.f[O_POWER][g], P2);
+    EXPECT_EQ(objects.f[G_TARGET][g], P2);
     EXPECT_GT(objects.f[O_VY][g], 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(Gems, HomingEasesAnEighthTowardThirtyTwoPixelsTruncatingTowardZero)
 {
     put_player(0, P1, 100, 400);  // far outside every radius
     const int g = put_gem(300, 400);
-    objects.f[O_POWER][g] = P1;
+    objects.f[G_TARGET][g] = P1;
     objects.f[O_VX][g] = 100;
     update_gem(g);
     // The axis comes out one step short of 512: (700 - 8191) / 8 = -936.4.
@@ -153,7 +153,7 @@ TEST_F(Gems, HomingEasesAnEighthTowardThirtyTwoPixelsTruncatingTowardZero)
     actors.f[A_X][P1] = 300;
     actors.f[A_Y][P1] = 900;
     const int h = put_gem(300, 100);
-    objects.f[O_POWER][h] = P1;
+    objects.f[G_TARGET][h] = P1;
     int vx = 0, vy = 0;
     for (int i = 0; i < 5; i++) {
         update_gem(h);
@@ -205,7 +205,7 @@ TEST_F(Gems, CollectionPaysTheMultiplierAndFeedsManaOrTheBonusPool)
         EXPECT_EQ(popups.f[P_X][pop], 276);
         EXPECT_EQ(popups.f[P_Y][pop], 136);
         EXPECT_EQ(popups.f[P_VALUE][pop], c.paid);
-        EXPECT_EQ(popups.f[P_DETAIL][pop], 5);
+        EXPECT_EQ(popups.f[NP_CELLS][pop], 5);
     }
 }
 
@@ -223,10 +223,10 @@ TEST_F(Gems, CollectionRadiusScoreClampAndDeadPlayers)
     const int h = put_gem(300, 200);
     update_gem(h);
     EXPECT_EQ(objects.f[O_TYPE][h], OBJ_GEM);
-    EXPECT_EQ(objects.f[O_POWER][h], P1);
+    EXPECT_EQ(objects.f[G_TARGET][h], P1);
 
     actors.f[A_X][P1] = 300;  // on it, but out of lives
-    actors.f[A_LIFE][P1] = 0;
+    actors.f[PL_LIVES][P1] = 0;
     update_gem(h);
     EXPECT_EQ(objects.f[O_TYPE][h], OBJ_GEM);
     EXPECT_EQ(gems_total, 1);
@@ -267,7 +267,7 @@ TEST_F(Gems, QuotaCountsOnlyNormalGemsWhileThePhaseRuns)
         put_player(0, P1, 300, 200);
         stage_timer = c.timer;
         time_left = c.left;
-        actors.f[A_LIFE][CONTROLLER] = c.quota;
+        actors.f[S_GEM_QUOTA][CONTROLLER] = c.quota;
         clear_log();
         update_gem(put_gem(300, 200, c.image));
         EXPECT_EQ(quota(), c.counts ? c.quota - 1 : c.quota);
@@ -280,7 +280,7 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
 {
     put_player(0, P1, 330, 240, 2, 3);
     actors.f[A_INVULNERABLE][P1] = 0;
-    actors.f[A_LIFE][CONTROLLER] = 1;
+    actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
     stage_timer = 659;  // 10 whole seconds
     phase_level = 6;
     bonus_pool = 7;
@@ -290,11 +290,11 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
 
     EXPECT_EQ(quota(), 0);
     EXPECT_EQ(alterbreak_count, 1);
-    EXPECT_EQ(actors.f[A_HIT_RADIUS][CONTROLLER], QUOTA_FRAMES + 600);
-    EXPECT_EQ(actors.f[A_ARMOUR][CONTROLLER], 128);
+    EXPECT_EQ(actors.f[S_PHASE_DURATION][CONTROLLER], QUOTA_FRAMES + 600);
+    EXPECT_EQ(actors.f[S_ALTERBREAK_FLASH][CONTROLLER], 128);
     EXPECT_EQ(bonus_pool, 7 + 10 * 6 * 1 * 10);
     EXPECT_EQ(actors.f[A_INVULNERABLE][P1], 60);
-    EXPECT_EQ(actors.f[A_LIFE][P1], 4);
+    EXPECT_EQ(actors.f[PL_LIVES][P1], 4);
     EXPECT_EQ(phase_level, 7);
     EXPECT_EQ(screen_shake, 30);
     EXPECT_EQ(sounds(), std::vector<int>{SE_ALTERBREAK});
@@ -303,8 +303,8 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_EQ(actors.f[A_X][blasts[0]], 330);
     EXPECT_EQ(actors.f[A_Y][blasts[0]], 240);
-    EXPECT_EQ(actors.f[A_OWNER][blasts[0]], BLAST_ALTERBREAK);
-    EXPECT_EQ(actors.f[A_MANA][blasts[0]], P1);
+    EXPECT_EQ(actors.f[BL_KIND][blasts[0]], BLAST_ALTERBREAK);
+    EXPECT_EQ(actors.f[BL_OWNER][blasts[0]], P1);
 
     // 32 sparks at the player over the lower half-turn, taken before the
     // gem's slot is given back.
@@ -329,7 +329,7 @@ TEST_F(Gems, LastGemOfTheQuotaSetsOffAlterbreak)
 TEST_F(Gems, AlterbreakFlashesDrawTheirNumbersInOrder)
 {
     put_player(0, P1, 300, 200);
-    actors.f[A_LIFE][CONTROLLER] = 1;
+    actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
     SeedRandom(777);
     clear_log();
     update_gem(put_gem(300, 200));
@@ -345,8 +345,8 @@ TEST_F(Gems, AlterbreakFlashesDrawTheirNumbersInOrder)
         const int s2 = GetRandomUpTo(100);
         const int s3 = GetRandomUpTo(1024);
         EXPECT_EQ(objects.f[O_ANGLE][f], s3);
-        EXPECT_EQ(objects.f[O_POWER][f], 200 + s2);
-        EXPECT_EQ(objects.f[O_OWNER][f], 10 + s1);
+        EXPECT_EQ(objects.f[PT_SCALE][f], 200 + s2);
+        EXPECT_EQ(objects.f[PT_SCALE_STEP][f], 10 + s1);
         EXPECT_EQ(objects.f[O_IMAGE][f], IMG_FLASH);
         EXPECT_EQ(objects.f[O_X][f], 300);
     }
@@ -370,15 +370,15 @@ TEST_F(Gems, AlterbreakLivesAndPhaseLevelByDifficulty)
         reset_object_pools();
         reset_actors();
         put_player(0, P1, 300, 200, 2, c.lives);
-        actors.f[A_HIT_RADIUS][P1] = c.slots;
+        actors.f[PL_LIFE_SLOTS][P1] = c.slots;
         actors.f[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        actors.f[A_LIFE][CONTROLLER] = 1;
-        actors.f[A_HIT_RADIUS][CONTROLLER] = QUOTA_FRAMES;
+        actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
+        actors.f[S_PHASE_DURATION][CONTROLLER] = QUOTA_FRAMES;
         game_difficulty = c.difficulty;
         settings.difficulty = DIFFICULTY_DEMONIC;  // play reads the game's own
         phase_level = 5;
         update_gem(put_gem(300, 200));
-        EXPECT_EQ(actors.f[A_LIFE][P1], c.lives_after);
+        EXPECT_EQ(actors.f[PL_LIVES][P1], c.lives_after);
         EXPECT_EQ(phase_level, 5 + c.level_rise);
     }
 }
@@ -398,8 +398,8 @@ TEST_F(Gems, BothPlayersOnOneGemBothCollectIt)
         put_player(0, P1, 290, 200);
         put_player(1, P2, 310, 200);
         actors.f[A_TYPE][CONTROLLER] = OBJ_STAGE_CONTROLLER;
-        actors.f[A_LIFE][CONTROLLER] = c.quota;
-        actors.f[A_HIT_RADIUS][CONTROLLER] = QUOTA_FRAMES;
+        actors.f[S_GEM_QUOTA][CONTROLLER] = c.quota;
+        actors.f[S_PHASE_DURATION][CONTROLLER] = QUOTA_FRAMES;
         alterbreak_count = 0;
         gems_total = 0;
         gem_multiplier = 3;
@@ -428,7 +428,7 @@ TEST_F(Gems, BothPlayersOnOneGemBothCollectIt)
             // The second collector met the quota and gets the ALTERBREAK.
             EXPECT_EQ(actors.f[A_INVULNERABLE][P2], 60);
             EXPECT_EQ(actors.f[A_INVULNERABLE][P1], 0);
-            EXPECT_EQ(actors.f[A_MANA][actors_of(OBJ_BOMB_BLAST)[0]], P2);
+            EXPECT_EQ(actors.f[BL_OWNER][actors_of(OBJ_BOMB_BLAST)[0]], P2);
         }
     }
 }
@@ -436,7 +436,7 @@ TEST_F(Gems, BothPlayersOnOneGemBothCollectIt)
 TEST_F(Gems, FullPoolsLoseOnlyTheEffects)
 {
     put_player(0, P1, 300, 200);
-    actors.f[A_LIFE][CONTROLLER] = 1;
+    actors.f[S_GEM_QUOTA][CONTROLLER] = 1;
     const int g = put_gem(300, 200);
     while (true) {
         const int s = alloc_object();
@@ -491,7 +491,7 @@ TEST_F(Gems, DrawnSpinningAndGrowingWithTheMultiplier)
     clear_log();
     update_gem(g);
     EXPECT_TRUE(rota_draws().empty());
-    EXPECT_EQ(objects.f[O_POWER][g], P1);
+    EXPECT_EQ(objects.f[G_TARGET][g], P1);
 }
 
 TEST_F(Gems, LifeItemBouncesInTheRightOfTheFieldThenLeaves)
@@ -570,18 +570,18 @@ TEST_F(Gems, LifeItemPulledToAPlayerAndGivesALife)
         reset_object_pools();
         put_player(0, P1, 300, 200, 2, c.lives);
         put_player(1, P2, 300, 200, 2, c.lives);
-        actors.f[A_HIT_RADIUS][P1] = c.slots;
+        actors.f[PL_LIFE_SLOTS][P1] = c.slots;
         const int item = spawn_gem(300, 200, 0, 0, IMG_LIFE_ITEM);
         objects.f[O_AGE][item] = 17;
         clear_log();
         update_life_item(item);
         EXPECT_EQ(objects.f[O_TYPE][item], 0);
-        EXPECT_EQ(actors.f[A_LIFE][P1], c.after);
-        EXPECT_EQ(actors.f[A_LIFE][P2], c.lives);  // the first player took it
+        EXPECT_EQ(actors.f[PL_LIVES][P1], c.after);
+        EXPECT_EQ(actors.f[PL_LIVES][P2], c.lives);  // the first player took it
         EXPECT_EQ(sounds(), std::vector<int>{SE_LIFE_UP});
         const int pop = FIRST_SLOT;
         EXPECT_EQ(popups.f[P_TYPE][pop], OBJ_TEXT_POPUP);
-        EXPECT_EQ(popups.f[P_VALUE][pop], STR_LIFE_UP);
+        EXPECT_EQ(popups.f[TX_STRING][pop], STR_LIFE_UP);
         EXPECT_EQ(popups.f[P_X][pop], 268);
         EXPECT_TRUE(rota_draws().empty());
     }

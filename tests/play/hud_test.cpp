@@ -60,7 +60,7 @@ protected:
         auto& f = actors.f;
         controller_slot = CTRL;
         f[A_TYPE][CTRL] = OBJ_STAGE_CONTROLLER;
-        f[A_HIT_RADIUS][CTRL] = DUR;
+        f[S_PHASE_DURATION][CTRL] = DUR;
         player_slots[0] = P1;
         player_slots[1] = 0;
         add_player(P1, 200);
@@ -100,7 +100,7 @@ protected:
         actors.f[A_TYPE][slot] = OBJ_PLAYER;
         actors.f[A_X][slot] = 320;
         actors.f[A_Y][slot] = y;
-        actors.f[A_LIFE][slot] = 3;
+        actors.f[PL_LIVES][slot] = 3;
     }
 
     // Sprite-font glyphs drawn at row y with x in [x0, x1), read back left
@@ -160,7 +160,7 @@ TEST_F(Hud, TallyWorksOutEachPlayersAreaBonus)
         phase_level = c.level;
         time_left = c.time_left;
         starting_lives = c.lives;
-        actors.f[A_OWNER][P1] = c.frict;
+        actors.f[PL_FRICT][P1] = c.frict;
         best_phase_combo[0] = c.combo;
         actors.f[A_GEMS][P1] = c.gems;
         game_max_multiplier = 0;
@@ -210,8 +210,8 @@ TEST_F(Hud, PlayerOutOfLivesIsLeftOutOfTheTally)
 {
     player_slots[1] = P2;
     add_player(P2, 200);
-    actors.f[A_LIFE][P2] = 0;
-    actors.f[A_OWNER][P1] = 10;
+    actors.f[PL_LIVES][P2] = 0;
+    actors.f[PL_FRICT][P1] = 10;
     actors.f[A_GEMS][P2] = 500;  // would win the game's largest multiplier
     enemies_spawned = 4;
     enemies_shot_down = 4;
@@ -227,7 +227,7 @@ TEST_F(Hud, PlayerOutOfLivesIsLeftOutOfTheTally)
     EXPECT_EQ(text_at(ROW_Y[0], 220, 232), ";");  // the percent glyph
 
     // A smaller multiplier later never lowers the game's largest.
-    actors.f[A_OWNER][P1] = 2;
+    actors.f[PL_FRICT][P1] = 2;
     draw_play_hud();
     EXPECT_EQ(game_max_multiplier, 10);
 }
@@ -277,7 +277,7 @@ TEST_F(Hud, BottomBarReadouts)
         phase_level_blink = c.blink_before;
         phase_level = c.level;
         phase = c.phase;
-        actors.f[A_LIFE][CTRL] = c.quota;
+        actors.f[S_GEM_QUOTA][CTRL] = c.quota;
         draw_play_hud();
         EXPECT_EQ(phase_level_blink, c.blink_after);
         EXPECT_EQ(text_at(464, -20, 50), c.fps_text);
@@ -321,7 +321,7 @@ TEST_F(Hud, PhaseTimeRunnerMovesAndFadesOutsideThePhase)
         headless_call_log_clear();
         blend_mode_cache = -1;
         stage_timer = c.t;
-        actors.f[A_HIT_RADIUS][CTRL] = c.dur;
+        actors.f[S_PHASE_DURATION][CTRL] = c.dur;
         draw_play_hud();
         EXPECT_EQ(drawn(picture(232, 448, c.bar)), 1);
         EXPECT_EQ(drawn(picture(c.x, 448, 1088 + c.frame)), 1);
@@ -337,11 +337,11 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     constexpr int A = 20, B = 21, WALL = 22;
     for (int s : {A, B, WALL}) actors.f[A_TYPE][s] = OBJ_ENEMY + 13;
     actors.f[A_ARMOUR][A] = 500;
-    actors.f[A_LIFE][A] = 1000;  // target 100
+    actors.f[E_FULL_ARMOUR][A] = 1000;  // target 100
     actors.f[A_ARMOUR][B] = 30;
-    actors.f[A_LIFE][B] = 40;  // target 150
+    actors.f[E_FULL_ARMOUR][B] = 40;  // target 150
     actors.f[A_ARMOUR][WALL] = INDESTRUCTIBLE_ARMOUR;
-    actors.f[A_LIFE][WALL] = 5;
+    actors.f[E_FULL_ARMOUR][WALL] = 5;
     register_boss(A, 13);
     register_boss(B, 24);
     register_boss(WALL, 6);
@@ -365,11 +365,11 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     // B is gone: its entry is freed and the gauge eases down to A from 150.
     reset_actors();
     actors.f[A_TYPE][CTRL] = OBJ_STAGE_CONTROLLER;
-    actors.f[A_HIT_RADIUS][CTRL] = DUR;
+    actors.f[S_PHASE_DURATION][CTRL] = DUR;
     add_player(P1, 200);
     actors.f[A_TYPE][A] = OBJ_ENEMY + 13;
     actors.f[A_ARMOUR][A] = 500;
-    actors.f[A_LIFE][A] = 1000;
+    actors.f[E_FULL_ARMOUR][A] = 1000;
     actors.f[A_ARMOUR][WALL] = INDESTRUCTIBLE_ARMOUR;
     headless_call_log_clear();
     draw_play_hud();
@@ -385,7 +385,7 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     EXPECT_EQ(boss_gauge, 200);
 
     // Nobody left: no gauge, and the width is kept for the next boss.
-    actors.f[A_LIFE][A] = 0;
+    actors.f[E_FULL_ARMOUR][A] = 0;
     headless_call_log_clear();
     draw_play_hud();
     EXPECT_EQ(boss_slots[0], 0);
@@ -395,11 +395,11 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
 
 TEST_F(Hud, AlterbreakBannerCountsDownOverItsFrames)
 {
-    actors.f[A_ARMOUR][CTRL] = 128;
+    actors.f[S_ALTERBREAK_FLASH][CTRL] = 128;
     std::vector<std::string> rota;
     std::vector<std::string> blends;
     int frames = 0;
-    while (actors.f[A_ARMOUR][CTRL] > 0 && frames < 200) {
+    while (actors.f[S_ALTERBREAK_FLASH][CTRL] > 0 && frames < 200) {
         headless_call_log_clear();
         blend_mode_cache = -1;
         draw_play_hud();
@@ -422,7 +422,7 @@ TEST_F(Hud, AlterbreakBannerCountsDownOverItsFrames)
     headless_call_log_clear();
     draw_play_hud();
     EXPECT_EQ(count_calls_starting("DrawRotaGraph("), 0);
-    EXPECT_EQ(actors.f[A_ARMOUR][CTRL], 0);
+    EXPECT_EQ(actors.f[S_ALTERBREAK_FLASH][CTRL], 0);
 }
 
 TEST_F(Hud, FirstPhaseStartFlashesTheAreaTitleOnce)
@@ -459,10 +459,10 @@ TEST(HudInPlay, CountdownsAdvanceOnDrawnFramesOnly)
     spawn_player(0, CHARACTER_KALIX);
     PlayLoop loop{};
     ASSERT_TRUE(begin_play(loop));
-    actors.f[A_ARMOUR][controller_slot] = 128;
+    actors.f[S_ALTERBREAK_FLASH][controller_slot] = 128;
     phase_level_blink = 60;
     for (int i = 0; i < 10; i++) ASSERT_EQ(run_play_frame(loop), FRAME_GO_ON);
-    EXPECT_EQ(actors.f[A_ARMOUR][controller_slot], 123);
+    EXPECT_EQ(actors.f[S_ALTERBREAK_FLASH][controller_slot], 123);
     EXPECT_EQ(phase_level_blink, 55);
     end_play();
     settings.frame_rate = FRAME_RATE_60;
@@ -477,11 +477,11 @@ TEST(HudInPlay, NextPhasePaysTheTallysAreaBonus)
     const int slot = spawn_player(0, CHARACTER_KALIX);
     PlayLoop loop{};
     ASSERT_TRUE(begin_play(loop));
-    const int dur = actors.f[A_HIT_RADIUS][controller_slot];
-    actors.f[A_AGE][controller_slot] = dur + 100;
+    const int dur = actors.f[S_PHASE_DURATION][controller_slot];
+    actors.f[S_PHASE_TIMER][controller_slot] = dur + 100;
     enemies_spawned = 8;
     enemies_shot_down = 6;
-    actors.f[A_OWNER][slot] = 9;
+    actors.f[PL_FRICT][slot] = 9;
     const int score = actors.f[A_SCORE][slot];
     const int64_t basic = 75 * phase_level / 10;
     const int64_t expected = basic * 9 * (175 - 25 * starting_lives) / 100;
@@ -512,9 +512,9 @@ TEST_F(Hud, ScreenshotOfATallyFrame)
     auto& f = actors.f;
     player_slots[1] = P2;
     add_player(P2, 200);
-    f[A_OWNER][P1] = 321;
+    f[PL_FRICT][P1] = 321;
     f[A_GEMS][P1] = 187;
-    f[A_OWNER][P2] = 95;
+    f[PL_FRICT][P2] = 95;
     f[A_GEMS][P2] = 240;
     best_phase_combo[0] = 64;
     best_phase_combo[1] = 128;
@@ -525,12 +525,12 @@ TEST_F(Hud, ScreenshotOfATallyFrame)
     fluu_break = 1;
     bonus_pool = 12345;
     measured_fps = 5998;
-    f[A_LIFE][CTRL] = 0;
-    f[A_HIT_RADIUS][CTRL] = 3000;
-    f[A_ARMOUR][CTRL] = 90;
+    f[S_GEM_QUOTA][CTRL] = 0;
+    f[S_PHASE_DURATION][CTRL] = 3000;
+    f[S_ALTERBREAK_FLASH][CTRL] = 90;
     f[A_TYPE][30] = OBJ_ENEMY + 21;
     f[A_ARMOUR][30] = 600;
-    f[A_LIFE][30] = 1000;
+    f[E_FULL_ARMOUR][30] = 1000;
     register_boss(30, 21);
     boss_gauge = 116;
     stage_timer = 3000 + 170;

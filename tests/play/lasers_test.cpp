@@ -33,7 +33,7 @@ protected:
     static int laser(int age, int power = 100, int width = 400)
     {
         const int s = spawn_laser(100, 100, 0, STEP, 1046, power, width, ENEMY);
-        objects.f[O_AGE][s] = age;
+        objects.f[LA_SEGMENTS][s] = age;
         return s;
     }
     static std::vector<RotaImage> rotas()
@@ -67,14 +67,14 @@ TEST_F(Lasers, GrowsOneSegmentAFrameFromItsFollowedEnemy)
     ASSERT_GE(s, FIRST_SLOT);
     const auto& o = objects.f;
     EXPECT_EQ(o[O_TYPE][s], OBJ_ENEMY_LASER);
-    EXPECT_EQ(o[O_VX][s], STEP);
-    EXPECT_EQ(o[O_VY][s], 0);
-    EXPECT_EQ(o[O_POWER][s], 10);
-    EXPECT_EQ(o[O_OWNER][s], 400);
-    EXPECT_EQ(o[O_DURABILITY][s], ENEMY);
+    EXPECT_EQ(o[LA_STEP_X][s], STEP);
+    EXPECT_EQ(o[LA_STEP_Y][s], 0);
+    EXPECT_EQ(o[LA_HOLD][s], 10);
+    EXPECT_EQ(o[LA_WIDTH][s], 400);
+    EXPECT_EQ(o[LA_OWNER][s], ENEMY);
     EXPECT_EQ(o[O_OWNER_SERIAL][s], actors.f[A_SERIAL][ENEMY]);
     EXPECT_EQ(o[O_SERIAL][s], SPAWN_SERIAL_START);
-    EXPECT_EQ(o[O_AGE][s], 0);
+    EXPECT_EQ(o[LA_SEGMENTS][s], 0);
 
     actors.f[A_X][ENEMY] = 120;
     actors.f[A_Y][ENEMY] = 150;
@@ -83,9 +83,9 @@ TEST_F(Lasers, GrowsOneSegmentAFrameFromItsFollowedEnemy)
     blend_mode_cache = -1;
     clear_log();
     update_laser(s);
-    EXPECT_EQ(o[O_AGE][s], 3);
-    EXPECT_EQ(o[O_HITS][s], 0);
-    EXPECT_EQ(o[O_POWER][s], 7);
+    EXPECT_EQ(o[LA_SEGMENTS][s], 3);
+    EXPECT_EQ(o[LA_RETRACTED][s], 0);
+    EXPECT_EQ(o[LA_HOLD][s], 7);
     EXPECT_EQ(o[O_X][s], 120);
     EXPECT_EQ(o[O_Y][s], 150);
     // Two segments at the start of the update; the root one is never drawn.
@@ -114,10 +114,10 @@ TEST_F(Lasers, RetractsFromTheRootOncePowerRunsOut)
     std::vector<int> hits;
     for (int i = 0; i < 7; i++) {
         update_laser(s);
-        hits.push_back(objects.f[O_HITS][s]);
+        hits.push_back(objects.f[LA_RETRACTED][s]);
     }
     EXPECT_EQ(hits, (std::vector<int>{0, 0, 0, 1, 2, 3, 4}));
-    EXPECT_EQ(objects.f[O_AGE][s], 7);
+    EXPECT_EQ(objects.f[LA_SEGMENTS][s], 7);
 
     // Power 1: retracting in its second update, when its one segment goes.
     const int t = spawn_laser(100, 100, 0, STEP, 1046, 1, 400, ENEMY);
@@ -131,29 +131,29 @@ TEST_F(Lasers, LetsGoOfAReusedEnemySlotAndRetractsFromItsLastRoot)
 {
     const int s = spawn_laser(100, 100, 0, STEP, 1046, 100, 400, ENEMY);
     for (int i = 0; i < 5; i++) update_laser(s);
-    EXPECT_EQ(objects.f[O_HITS][s], 0);
+    EXPECT_EQ(objects.f[LA_RETRACTED][s], 0);
     // Another enemy takes the slot.
     actors.f[A_SERIAL][ENEMY] += 1000;
     actors.f[A_X][ENEMY] = 400;
     update_laser(s);
     EXPECT_EQ(objects.f[O_X][s], 100);
-    EXPECT_EQ(objects.f[O_HITS][s], 1);
+    EXPECT_EQ(objects.f[LA_RETRACTED][s], 1);
     update_laser(s);
     EXPECT_EQ(objects.f[O_X][s], 100);
-    EXPECT_EQ(objects.f[O_HITS][s], 2);
+    EXPECT_EQ(objects.f[LA_RETRACTED][s], 2);
 }
 
 TEST_F(Lasers, TimeStopFreezesGrowthButTheLaserFollowsAndHits)
 {
     const int p = controlled_player(CHARACTER_KALIX, 300, 200, 1000);
     const int s = laser(5, 0);  // already retracting
-    objects.f[O_HITS][s] = 1;
+    objects.f[LA_RETRACTED][s] = 1;
     time_stop = 10;
     actors.f[A_X][ENEMY] = 250;
     actors.f[A_Y][ENEMY] = 200;
     update_laser(s);
-    EXPECT_EQ(objects.f[O_AGE][s], 5);
-    EXPECT_EQ(objects.f[O_HITS][s], 1);
+    EXPECT_EQ(objects.f[LA_SEGMENTS][s], 5);
+    EXPECT_EQ(objects.f[LA_RETRACTED][s], 1);
     EXPECT_EQ(objects.f[O_X][s], 250);
     // Segments 2..4 at x 280..300 reach the player.
     EXPECT_EQ(actors.f[A_STUN][p], 32);
@@ -181,12 +181,12 @@ TEST_F(Lasers, EverySegmentInReachGrazesThenFourQuietFrames)
     clear_log();
     update_laser(s);
     // Segments at x 170..330 lie within the graze reach of each player.
-    EXPECT_EQ(actors.f[A_OWNER][p0], 17);
-    EXPECT_EQ(actors.f[A_OWNER][p1], 17);
+    EXPECT_EQ(actors.f[PL_FRICT][p0], 17);
+    EXPECT_EQ(actors.f[PL_FRICT][p1], 17);
     EXPECT_EQ(frict_total, 34);
     EXPECT_EQ(bonus_pool, 34 * 3);
     EXPECT_EQ(actors.f[A_MANA][p0], 67);
-    EXPECT_EQ(objects.f[O_FADE][s], 4);
+    EXPECT_EQ(objects.f[LA_GRAZE_COOLDOWN][s], 4);
     EXPECT_EQ(objects_of(OBJ_JITTER_SPARK).size(), 68u);
     EXPECT_EQ(actors.f[A_STUN][p0], 0);
     const std::vector<int> draws = random_draws();
@@ -223,12 +223,12 @@ TEST_F(Lasers, BarrierShotAtTheHeadHoldsItBackUntilWornOut)
     std::vector<int> ages;
     for (int i = 0; i < 9; i++) {
         update_laser(s);
-        ages.push_back(objects.f[O_AGE][s]);
+        ages.push_back(objects.f[LA_SEGMENTS][s]);
     }
     // The head at x 120 meets the shot every second update.
     EXPECT_EQ(ages, (std::vector<int>{1, 2, 1, 2, 1, 2, 1, 2, 3}));
     EXPECT_EQ(objects.f[O_DURABILITY][shot], 0);
-    EXPECT_EQ(objects.f[O_HITS][shot], 3);
+    EXPECT_EQ(objects.f[SH_HIT_FRAMES][shot], 3);
     EXPECT_EQ(objects.f[O_FADE][shot], 1);
     EXPECT_FALSE(listed(shot));
     const auto sparks = objects_of(OBJ_JITTER_SPARK);
@@ -250,7 +250,7 @@ TEST_F(Lasers, CutBehindTheHeadShortensByTwiceTheShotsDurability)
     const int shot = barrier_shot(160, 100, 3);
     const int s = laser(20);
     update_laser(s);
-    EXPECT_EQ(objects.f[O_AGE][s], 21 - 6);
+    EXPECT_EQ(objects.f[LA_SEGMENTS][s], 21 - 6);
     EXPECT_FALSE(listed(shot));
     EXPECT_EQ(objects.f[O_FADE][shot], 1);
     EXPECT_EQ(objects.f[O_DURABILITY][shot], 3);
@@ -259,14 +259,14 @@ TEST_F(Lasers, CutBehindTheHeadShortensByTwiceTheShotsDurability)
     barrier_shot(160, 100, 20);
     const int t = laser(20);
     update_laser(t);
-    EXPECT_EQ(objects.f[O_AGE][t], 21 - 40);
+    EXPECT_EQ(objects.f[LA_SEGMENTS][t], 21 - 40);
     clear_log();
     update_laser(t);
     EXPECT_EQ(objects.f[O_TYPE][t], OBJ_ENEMY_LASER);
-    EXPECT_EQ(objects.f[O_AGE][t], -18);
+    EXPECT_EQ(objects.f[LA_SEGMENTS][t], -18);
     EXPECT_TRUE(rotas().empty());
     // Once retracting with nothing live it is removed.
-    objects.f[O_POWER][t] = 0;
+    objects.f[LA_HOLD][t] = 0;
     update_laser(t);
     EXPECT_EQ(objects.f[O_TYPE][t], 0);
 }
@@ -274,7 +274,7 @@ TEST_F(Lasers, CutBehindTheHeadShortensByTwiceTheShotsDurability)
 TEST_F(Lasers, DrawsPastTheRetractedTailWithASparkThereOnlyOnDrawnFrames)
 {
     const int s = laser(6, 0);
-    objects.f[O_HITS][s] = 2;  // with power out, three segments are retracted
+    objects.f[LA_RETRACTED][s] = 2;  // with power out, three segments are retracted
     clear_log();
     update_laser(s);
     const auto r = rotas();
@@ -292,7 +292,7 @@ TEST_F(Lasers, DrawsPastTheRetractedTailWithASparkThereOnlyOnDrawnFrames)
     set_frame(7);
     clear_log();
     update_laser(s);
-    EXPECT_EQ(objects.f[O_HITS][s], 4);  // the logic still runs
+    EXPECT_EQ(objects.f[LA_RETRACTED][s], 4);  // the logic still runs
     EXPECT_TRUE(rotas().empty());
     EXPECT_TRUE(random_draws().empty());
     EXPECT_EQ(objects_of(OBJ_JITTER_SPARK).size(), 1u);
@@ -364,7 +364,7 @@ TEST_F(Lasers, SlashStrikesTheHalfOfTheScreenItFaces)
         reset_object_pools();
         const int owner = controlled_player(CHARACTER_AMORVINE, 300, 240, 1000);
         for (int i = 0; i < 6; i++) put_enemy(30 + i, xs[i], 200, 100, 500);
-        actors.f[A_LIFE][35] = SLASH_MAX_ARMOUR;
+        actors.f[E_FULL_ARMOUR][35] = SLASH_MAX_ARMOUR;
         const int s = spawn_slash(300, 240, c.direction, owner, 50);
         for (int i = 0; i < 17; i++) update_slash(s);
         for (int i = 0; i < 6; i++) {
@@ -372,7 +372,7 @@ TEST_F(Lasers, SlashStrikesTheHalfOfTheScreenItFaces)
             SCOPED_TRACE(testing::Message() << "direction " << c.direction << " enemy " << i);
             EXPECT_EQ(actors.f[A_FLASH][e] == 20, c.struck[i]);
             EXPECT_EQ(actors.f[A_ARMOUR][e], c.struck[i] ? 450 : 500);
-            EXPECT_EQ(actors.f[A_CHARACTER][e], c.struck[i] ? owner : 0);
+            EXPECT_EQ(actors.f[E_LAST_HITTER][e], c.struck[i] ? owner : 0);
         }
         const int n = static_cast<int>(std::count(c.struck.begin(), c.struck.end(), true));
         EXPECT_EQ(actors.f[A_SCORE][owner], n);
@@ -386,7 +386,7 @@ TEST_F(Lasers, SlashKillsCountAndFeedTheCombo)
     const int owner = controlled_player(CHARACTER_AMORVINE, 300, 240, 1000);
     put_enemy(30, 100, 200, 100, 30);  // killed by 50
     put_enemy(31, 200, 200, 100, 0);   // no armour left: struck, not killed again
-    actors.f[A_LIFE][31] = 40;
+    actors.f[E_FULL_ARMOUR][31] = 40;
     enemies_shot_down = 0;
     const int s = spawn_slash(300, 240, 512, owner, 50);
     for (int i = 0; i < 17; i++) update_slash(s);

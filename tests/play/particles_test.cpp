@@ -59,7 +59,7 @@ TEST_F(Particles, SparkLivesSixteenFramesAndAnimates)
     ASSERT_GE(slot, 0);
     EXPECT_EQ(objects.f[O_TYPE][slot], OBJ_SPARK);
     EXPECT_EQ(objects.f[O_FINE_X][slot], 100 * 256);
-    EXPECT_EQ(objects.f[O_POWER][slot], 20);
+    EXPECT_EQ(objects.f[PT_SCALE][slot], 20);
     EXPECT_EQ(objects.f[O_SERIAL][slot], 0);  // particles take no serial
 
     EXPECT_EQ(run_until_freed(slot, update_spark), 17);
@@ -156,8 +156,8 @@ TEST_F(Particles, FlashAppliesItsStepsBeforeTheFirstDraw)
         const int slot = type == OBJ_FLASH ? spawn_flash(320, 240, 100, 0, 98, 100, 5, 8)
                                            : spawn_dark_flash(320, 240, 100, 0, 98, 100, 5, 8);
         EXPECT_EQ(objects.f[O_TYPE][slot], type);
-        EXPECT_EQ(objects.f[O_OWNER][slot], 5);
-        EXPECT_EQ(objects.f[O_HITS][slot], 8);
+        EXPECT_EQ(objects.f[PT_SCALE_STEP][slot], 5);
+        EXPECT_EQ(objects.f[PT_ANGLE_STEP][slot], 8);
         EXPECT_EQ(run_until_freed(slot, type == OBJ_FLASH ? update_flash : update_dark_flash), 33);
         const auto draws = rota_draws();
         ASSERT_EQ(draws.size(), 32u);

@@ -13,10 +13,10 @@ constexpr int P2 = 5;
 void place_player(int slot, int number, int x, int y, int lives, int score)
 {
     actors.f[A_TYPE][slot] = OBJ_PLAYER;
-    actors.f[A_PARENT][slot] = number;
+    actors.f[PL_NUMBER][slot] = number;
     actors.f[A_X][slot] = x;
     actors.f[A_Y][slot] = y;
-    actors.f[A_LIFE][slot] = lives;
+    actors.f[PL_LIVES][slot] = lives;
     actors.f[A_SCORE][slot] = score;
 }
 
@@ -72,7 +72,7 @@ TEST(PhaseLevel, HitComboExtendsTheTimerAndRaisesTheBests)
     EXPECT_EQ(max_hit_combo, 7);
 
     // A player number that is not 0 or 1 still counts the hit but indexes nothing.
-    actors.f[A_PARENT][P2] = 7;
+    actors.f[PL_NUMBER][P2] = 7;
     add_hit_combo(P2, 1);
     EXPECT_EQ(actors.f[A_COMBO][P2], 8);
     EXPECT_EQ(max_hit_combo, 7);

@@ -48,7 +48,7 @@ TEST_F(PlayLoopTest, FullStreamEndsTheGameAsAQuitWithRoomForItsEndRecords)
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(replay_buffer[REPLAY_LAST_FRAME_POS], QUIT_TAG);
     EXPECT_EQ(replay_buffer[REPLAY_LAST_FRAME_POS - 1], RAW_UP | RAW_SHOT);
-    EXPECT_EQ(actors.f[A_STATE][player_slots[0]], 0);  // no input on the quit frame
+    EXPECT_EQ(actors.f[PL_LAST_BITS][player_slots[0]], 0);  // no input on the quit frame
     // The result tag, its entry and a save's pad still fit.
     EXPECT_LE(replay_pos + 1 + SCORE_ENTRY_INTS + REPLAY_TRAILING_PAD_INTS, REPLAY_CAPACITY);
 }
@@ -84,7 +84,7 @@ TEST_F(PlayLoopTest, GameOverFadeEndsTheLoopMidFrame)
         SCOPED_TRACE(c.what);
         set_up_machine();
         settings.frame_rate = c.frame_rate;
-        if (c.dead_player) actors.f[A_LIFE][spawn_player(0, CHARACTER_KALIX)] = 0;
+        if (c.dead_player) actors.f[PL_LIVES][spawn_player(0, CHARACTER_KALIX)] = 0;
         PlayLoop loop{};
         ASSERT_TRUE(begin_play(loop));
         const int flips = headless_flip_count();

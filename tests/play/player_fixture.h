@@ -172,7 +172,7 @@ protected:
         actors.f[A_Y][slot] = y;
         actors.f[A_HIT_RADIUS][slot] = radius_sq;
         actors.f[A_ARMOUR][slot] = armour;
-        actors.f[A_LIFE][slot] = armour;
+        actors.f[E_FULL_ARMOUR][slot] = armour;
         actors.f[A_SERIAL][slot] = 50000 + slot;
         return slot;
     }

@@ -79,7 +79,7 @@ TEST_F(Shots, PlainShotHitsTheLowestSlotEnemyOnceAndIsFreed)
     EXPECT_EQ(actors.f[A_ARMOUR][20], 7);
     EXPECT_EQ(actors.f[A_ARMOUR][40], 10);
     EXPECT_EQ(actors.f[A_FLASH][20], 20);
-    EXPECT_EQ(actors.f[A_CHARACTER][20], owner);
+    EXPECT_EQ(actors.f[E_LAST_HITTER][20], owner);
     EXPECT_EQ(actors.f[A_SCORE][owner], 1);
     EXPECT_EQ(actors.f[A_COMBO][owner], 1);
     EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 3);  // the shot's power
@@ -134,7 +134,7 @@ TEST_F(Shots, BarrierShotStopsOnItsHitGrowsFadesAndLeavesTheList)
     clear_log();
     update_player_shot(s);
     EXPECT_EQ(objects.f[O_TYPE][s], OBJ_PLAYER_SHOT);
-    EXPECT_EQ(objects.f[O_HITS][s], 1);
+    EXPECT_EQ(objects.f[SH_HIT_FRAMES][s], 1);
     EXPECT_EQ(target_list[0], 0);
     EXPECT_EQ(actors.f[A_COMBO_TIMER][owner], 34);  // raised to 30, then + 4
     EXPECT_EQ(count_calls("DrawRotaGraph"), 0);     // the hit frame draws no spin
@@ -161,12 +161,12 @@ TEST_F(Shots, BarrierShotStopsOnItsHitGrowsFadesAndLeavesTheList)
 TEST_F(Shots, HeldShotFollowsItsOwnerAndFadesOnceShotIsLetGo)
 {
     const int s = spawn_player_shot(120, 200, 0, 4000, SHOT_HELD, 3, owner);
-    actors.f[A_STATE][owner] = GAME_BIT_SHOT;
+    actors.f[PL_LAST_BITS][owner] = GAME_BIT_SHOT;
     actors.f[A_Y][owner] = 230;
     update_player_shot(s);
     EXPECT_EQ(objects.f[O_Y][s], 230);
     EXPECT_EQ(objects.f[O_FADE][s], 0);
-    actors.f[A_STATE][owner] = 0;
+    actors.f[PL_LAST_BITS][owner] = 0;
     std::vector<double> scales;
     int n = 0;
     while (objects.f[O_TYPE][s] == OBJ_PLAYER_SHOT && n < 20) {
@@ -198,7 +198,7 @@ TEST_F(Shots, SpinIsDrawnOnlyOnDrawnFrames)
 {
     settings.frame_rate = FRAME_RATE_30;
     const int s = spawn_player_shot(100, 100, 0, 256, SHOT_HELD, 3, owner);
-    actors.f[A_STATE][owner] = GAME_BIT_SHOT;
+    actors.f[PL_LAST_BITS][owner] = GAME_BIT_SHOT;
     set_frame(3);
     clear_log();
     update_player_shot(s);
@@ -216,7 +216,7 @@ TEST_F(Shots, LockSightBeamStrikesAlongItsLineAtAge32)
     put_enemy(12, 300, 300, 400, 5);  // off the line
     const int s = spawn_lock_sight(40, 100, 10, owner);
     ASSERT_GE(s, 0);
-    EXPECT_EQ(popups.f[P_DETAIL][s], actors.f[A_SERIAL][10]);
+    EXPECT_EQ(popups.f[SG_TARGET_SERIAL][s], actors.f[A_SERIAL][10]);
     for (int n = 0; n < 32; n++) update_lock_sight(s);
     EXPECT_EQ(actors.f[A_ARMOUR][10], 5);
     clear_log();

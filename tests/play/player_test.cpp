@@ -55,13 +55,13 @@ TEST_F(Player, SpawnsAtTheLeftEdgeReadyToEnter)
     EXPECT_EQ(a[A_Y][p0], 120);
     EXPECT_EQ(a[A_Y][p1], 240);
     EXPECT_EQ(a[A_VX][p1], 12);
-    EXPECT_EQ(a[A_LIFE][p1], 4);
-    EXPECT_EQ(a[A_HIT_RADIUS][p1], 4);
+    EXPECT_EQ(a[PL_LIVES][p1], 4);
+    EXPECT_EQ(a[PL_LIFE_SLOTS][p1], 4);
     EXPECT_EQ(a[A_MANA][p1], 99);
     EXPECT_EQ(a[A_BOMB_GAUGE][p1], 100);
     EXPECT_EQ(a[A_INVULNERABLE][p1], 120);
     EXPECT_EQ(a[A_CHARACTER][p1], CHARACTER_AMORVINE);
-    EXPECT_EQ(a[A_PARENT][p1], 1);
+    EXPECT_EQ(a[PL_NUMBER][p1], 1);
     EXPECT_EQ(a[A_SERIAL][p1], 12005);
     EXPECT_EQ(spawn_serial, SPAWN_SERIAL_START);  // players take no serial
 }
@@ -71,7 +71,7 @@ TEST_F(Player, ReplayPlayerTakesItsRecordedSlotAndTheGamesLives)
     starting_lives = 2;
     settings.default_lives = 5;
     EXPECT_EQ(spawn_replay_player(1, CHARACTER_KALIX, 77), 77);
-    EXPECT_EQ(actors.f[A_LIFE][77], 2);
+    EXPECT_EQ(actors.f[PL_LIVES][77], 2);
     EXPECT_EQ(actors.f[A_SERIAL][77], 12077);
     EXPECT_EQ(player_slots[1], 77);
     // The slot comes from a file: one outside the handed-out range is refused.
@@ -121,7 +121,7 @@ TEST_F(Player, SlowMoveLowersTheSpeedTheLongerItIsHeld)
         before = actors.f[A_X][slot];
         frame(slot, GAME_BIT_RIGHT);  // letting go restores the full speed at once
         EXPECT_EQ(actors.f[A_X][slot] - before, c.character == CHARACTER_KALIX ? 6 : 4);
-        EXPECT_EQ(actors.f[A_SPAWN_LEVEL][slot], 0);
+        EXPECT_EQ(actors.f[PL_SLOW_HELD][slot], 0);
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(Player, PhaseFiveExitAndFallingOutOfLivesLeaveTheScreen)
     reset_actors();
     phase = 1;
     const int faller = controlled(CHARACTER_KALIX, 300, 460);
-    actors.f[A_LIFE][faller] = 0;
+    actors.f[PL_LIVES][faller] = 0;
     for (int n = 0; n < 40 && actors.f[A_Y][faller] <= 560; n++) frame(faller, GAME_BIT_UP);
     EXPECT_GT(actors.f[A_Y][faller], 560);  // never clamped at the bottom
 }
@@ -194,10 +194,10 @@ TEST_F(Player, StunEndsInALostLifeExactly32FramesAfterTheHit)
     hit(slot);
     for (int n = 1; n < 32; n++) {
         frame(slot, 0);
-        ASSERT_EQ(actors.f[A_LIFE][slot], 3) << n;
+        ASSERT_EQ(actors.f[PL_LIVES][slot], 3) << n;
     }
     frame(slot, 0);
-    EXPECT_EQ(actors.f[A_LIFE][slot], 2);
+    EXPECT_EQ(actors.f[PL_LIVES][slot], 2);
     EXPECT_EQ(actors.f[A_STUN][slot], 0);
     EXPECT_EQ(misses, 1);
     EXPECT_EQ(counter_bombs, 0);
@@ -247,12 +247,12 @@ TEST_F(Player, AutoBombCountersAtTheStunsEndWithAFullEnoughGauge)
         const int level = phase_level;
         frame(slot, 0);
         EXPECT_EQ(counter_bombs, c.counters ? 1 : 0) << c.gauge;
-        EXPECT_EQ(actors.f[A_LIFE][slot], c.counters ? 3 : 2);
+        EXPECT_EQ(actors.f[PL_LIVES][slot], c.counters ? 3 : 2);
         EXPECT_EQ(misses, c.counters ? 0 : 1);
         const auto blasts = actors_of(OBJ_BOMB_BLAST);
         ASSERT_EQ(blasts.size(), c.counters ? 1u : 0u);
         if (!c.counters) continue;
-        EXPECT_EQ(actors.f[A_OWNER][blasts[0]], BLAST_AUTO_COUNTER);
+        EXPECT_EQ(actors.f[BL_KIND][blasts[0]], BLAST_AUTO_COUNTER);
         EXPECT_TRUE(actors_of(OBJ_BOMB_ATTACK).empty());
         EXPECT_EQ(phase_level, level);
         EXPECT_EQ(slow_level, 16);
@@ -301,7 +301,7 @@ TEST_F(Player, CounterBombWindowGaugeAndStyle)
         EXPECT_EQ(actors.f[A_INVULNERABLE][slot], 120);
         const auto attacks = actors_of(OBJ_BOMB_ATTACK);
         ASSERT_EQ(attacks.size(), 1u);
-        EXPECT_EQ(actors.f[A_PARENT][attacks[0]], 1);  // counter flag
+        EXPECT_EQ(actors.f[BA_COUNTER_BOMB][attacks[0]], 1);  // counter flag
         EXPECT_EQ(actors_of(OBJ_BOMB_BLAST).size(), c.style == STYLE_SAPPHIRE ? 0u : 1u) << what;
         EXPECT_TRUE(played(c.style == STYLE_JET ? SE_ALARM : SE_COUNTER));
         EXPECT_EQ(random_draws().size(), 0u);  // no stun spark on the counter frame
@@ -323,9 +323,9 @@ TEST_F(Player, BombNeedsANewPressAndAFullGauge)
     ASSERT_EQ(attacks.size(), 1u);
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_LT(attacks[0], blasts[0]);  // the attack is spawned first
-    EXPECT_EQ(actors.f[A_PARENT][attacks[0]], 0);
-    EXPECT_EQ(actors.f[A_OWNER][blasts[0]], BLAST_BOMB);
-    EXPECT_EQ(actors.f[A_MANA][blasts[0]], slot);
+    EXPECT_EQ(actors.f[BA_COUNTER_BOMB][attacks[0]], 0);
+    EXPECT_EQ(actors.f[BL_KIND][blasts[0]], BLAST_BOMB);
+    EXPECT_EQ(actors.f[BL_OWNER][blasts[0]], slot);
     EXPECT_TRUE(played(SE_BOMB));
     frame(slot, GAME_BIT_BOMB);  // held
     EXPECT_EQ(bombs_used, 1);
@@ -380,16 +380,16 @@ TEST_F(Player, ThirtyFpsDrawsOnEvenFramesAndTheGunFlashWaitsForThem)
 {
     settings.frame_rate = FRAME_RATE_30;
     const int slot = controlled();
-    actors.f[A_FINE_Y][slot] = 10;
+    actors.f[PL_GUN0_FLASH][slot] = 10;
     set_frame(3);
     clear_log();
     frame(slot, 0);
     EXPECT_EQ(count_calls("DrawGraph"), 0);
-    EXPECT_EQ(actors.f[A_FINE_Y][slot], 10);
+    EXPECT_EQ(actors.f[PL_GUN0_FLASH][slot], 10);
     set_frame(4);
     frame(slot, 0);
     EXPECT_GT(count_calls("DrawGraph"), 0);
-    EXPECT_EQ(actors.f[A_FINE_Y][slot], 9);
+    EXPECT_EQ(actors.f[PL_GUN0_FLASH][slot], 9);
 }
 
 TEST_F(Player, DrawsTheCharactersPartsFromItsBase)

@@ -29,7 +29,7 @@ protected:
         std::vector<Shot> out;
         for (int s : objects_of(OBJ_PLAYER_SHOT)) {
             const auto& o = objects.f;
-            out.push_back({o[O_X][s], o[O_Y][s], o[O_ANGLE][s], o[O_SPEED][s], o[O_IMAGE][s], o[O_POWER][s]});
+            out.push_back({o[O_X][s], o[O_Y][s], o[O_ANGLE][s], o[O_SPEED][s], o[SH_KIND][s], o[O_POWER][s]});
         }
         return out;
     }
@@ -48,8 +48,8 @@ TEST_F(Weapons, FirstCharacterFiresAlternatingGunsEveryEighthFrame)
     EXPECT_EQ(fired[0].angle, 0);
     EXPECT_EQ(fired[0].speed, 4000);
     EXPECT_EQ(fired[0].power, 3);
-    EXPECT_EQ(actors.f[A_ARMOUR][slot], 7);  // not lowered in the frame it was set
-    EXPECT_EQ(actors.f[A_FINE_Y][slot], 9);  // gun 0 flashed; its timer ran down once in drawing
+    EXPECT_EQ(actors.f[PL_SHOT_COOLDOWN][slot], 7);  // not lowered in the frame it was set
+    EXPECT_EQ(actors.f[PL_GUN0_FLASH][slot], 9);     // gun 0 flashed; its timer ran down once in drawing
     // Shot, casing and muzzle spark, in that order of slots.
     const int shot = objects_of(OBJ_PLAYER_SHOT)[0];
     ASSERT_EQ(objects_of(OBJ_DEBRIS).size(), 1u);
@@ -89,17 +89,17 @@ TEST_F(Weapons, TapsDuringTheCooldownFireVolleysThatHeatTheGuns)
     EXPECT_EQ(fired[0].power, 2);
     EXPECT_EQ(fired[1].power, 2);
     EXPECT_NE(fired[0].y, fired[1].y);
-    EXPECT_EQ(actors.f[A_SHOT_ANGLE][slot], 3);
-    EXPECT_EQ(actors.f[A_ARMOUR][slot], 14);
+    EXPECT_EQ(actors.f[PL_GUN_HEAT][slot], 3);
+    EXPECT_EQ(actors.f[PL_SHOT_COOLDOWN][slot], 14);
     frame(slot, GAME_BIT_SHOT);  // held: no volley
-    EXPECT_EQ(actors.f[A_SHOT_ANGLE][slot], 3);
+    EXPECT_EQ(actors.f[PL_GUN_HEAT][slot], 3);
 }
 
 TEST_F(Weapons, OverheatDrawsItsEightyNumbersThenTheLockSmoke)
 {
     const int slot = controlled(CHARACTER_KALIX, 300, 200);
-    actors.f[A_ARMOUR][slot] = 5;
-    actors.f[A_SHOT_ANGLE][slot] = 98;
+    actors.f[PL_SHOT_COOLDOWN][slot] = 5;
+    actors.f[PL_GUN_HEAT][slot] = 98;
     const int level = phase_level;
     set_frame(4);  // a cooling frame: 101 cools to 100, still over
     SeedRandom(31);
@@ -118,8 +118,8 @@ TEST_F(Weapons, OverheatDrawsItsEightyNumbersThenTheLockSmoke)
     for (int k = 0; k < 16; k++) expected.insert(expected.end(), {2048, 1024});
     expected.push_back(64);  // the lock's smoke starts in the same frame
     EXPECT_EQ(random_draws(), expected);
-    EXPECT_EQ(actors.f[A_SHOT_ANGLE][slot], 0);
-    EXPECT_EQ(actors.f[A_MUZZLE_DISTANCE][slot], 299);
+    EXPECT_EQ(actors.f[PL_GUN_HEAT][slot], 0);
+    EXPECT_EQ(actors.f[PL_OVERHEAT_LOCK][slot], 299);
     EXPECT_EQ(phase_level, level + 2);
     EXPECT_EQ(screen_shake, 15);
     EXPECT_TRUE(played(SE_EXPLOSION));
@@ -128,7 +128,7 @@ TEST_F(Weapons, OverheatDrawsItsEightyNumbersThenTheLockSmoke)
     ASSERT_EQ(sparks.size(), 2u + 16u);
     EXPECT_EQ(objects.f[O_ANGLE][sparks[2]], angle);
     EXPECT_EQ(objects.f[O_SPEED][sparks[2]], speed + 1024);
-    EXPECT_EQ(objects.f[O_POWER][sparks[2]], size + 8);
+    EXPECT_EQ(objects.f[PT_SCALE][sparks[2]], size + 8);
     EXPECT_EQ(bullets.f[B_ANGLE][FIRST_SLOT], smoke_angle);
     EXPECT_EQ(bullets.f[B_SPEED][FIRST_SLOT], smoke_speed + 1024);
     int smoke = 0;
@@ -152,7 +152,7 @@ TEST_F(Weapons, ThrowCostsUpTo33ManaAndWaitsForTheDrain)
     const auto thrown = actors_of(OBJ_THROWN_PROJECTILE);
     ASSERT_EQ(thrown.size(), 1u);
     EXPECT_EQ(actors.f[A_X][thrown[0]], 300);
-    EXPECT_EQ(actors.f[A_ARMOUR][thrown[0]], -1);  // thrown the way the player faces
+    EXPECT_EQ(actors.f[TH_DIRECTION][thrown[0]], -1);  // thrown the way the player faces
     EXPECT_EQ(actors.f[A_OWNER][thrown[0]], slot);
     EXPECT_EQ(actors.f[A_MANA_DRAIN][slot], 33);
     EXPECT_TRUE(played(SE_THROW));
@@ -182,7 +182,7 @@ TEST_F(Weapons, SecondCharacterBurstsThenFiresHeavyShotsEveryThirdFrame)
         EXPECT_EQ(fired[i].x, 348);
     }
     EXPECT_EQ(live_shots, 4);
-    EXPECT_EQ(actors.f[A_ARMOUR][slot], 20);
+    EXPECT_EQ(actors.f[PL_SHOT_COOLDOWN][slot], 20);
 
     std::vector<int> heavy_frames;
     for (int n = 1; n <= 26; n++) {
@@ -192,7 +192,7 @@ TEST_F(Weapons, SecondCharacterBurstsThenFiresHeavyShotsEveryThirdFrame)
     }
     EXPECT_EQ(heavy_frames, (std::vector<int>{17, 20, 23, 26}));
     const int held = objects_of(OBJ_PLAYER_SHOT).back();
-    EXPECT_EQ(objects.f[O_IMAGE][held], SHOT_HELD);
+    EXPECT_EQ(objects.f[SH_KIND][held], SHOT_HELD);
     EXPECT_EQ(objects.f[O_POWER][held], 3);
     EXPECT_EQ(objects.f[O_X][held], 332);
     EXPECT_EQ(target_list[0] > 0, true);
@@ -224,7 +224,7 @@ TEST_F(Weapons, SpreadPatternsByFacing)
         live_shots = 0;
         const int slot = controlled(CHARACTER_AMORVINE, 300, 200);
         actors.f[A_FACING][slot] = c.facing;
-        actors.f[A_ARMOUR][slot] = 9;  // cooldown running, no heavy shot
+        actors.f[PL_SHOT_COOLDOWN][slot] = 9;  // cooldown running, no heavy shot
         clear_log();
         frame(slot, GAME_BIT_SHOT);
         const auto fired = shots();
@@ -242,7 +242,7 @@ TEST_F(Weapons, SpreadPatternsByFacing)
         EXPECT_GT(debris[0], objects_of(OBJ_PLAYER_SHOT).back());
         EXPECT_EQ(objects.f[O_IMAGE][debris[0]], 1094);
         EXPECT_EQ(live_shots, 5);
-        EXPECT_EQ(actors.f[A_ARMOUR][slot], 19);
+        EXPECT_EQ(actors.f[PL_SHOT_COOLDOWN][slot], 19);
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(Weapons, SpreadBudgetAndBoostedShots)
         live_shots = c.live;
         slow_level = c.slow;
         const int slot = controlled(CHARACTER_AMORVINE);
-        actors.f[A_ARMOUR][slot] = 9;
+        actors.f[PL_SHOT_COOLDOWN][slot] = 9;
         actors.f[A_GEMS][slot] = c.gems;
         clear_log();
         frame(slot, GAME_BIT_SHOT);
@@ -278,7 +278,7 @@ TEST_F(Weapons, SpreadBudgetAndBoostedShots)
         for (const Shot& s : fired) EXPECT_EQ(s.power, c.power);
         EXPECT_EQ(actors.f[A_GEMS][slot], c.gems_left);
         EXPECT_EQ(live_shots, c.live_after);
-        EXPECT_EQ(actors.f[A_ARMOUR][slot], 19);  // cooldown 20 even with no shots
+        EXPECT_EQ(actors.f[PL_SHOT_COOLDOWN][slot], 19);  // cooldown 20 even with no shots
         EXPECT_TRUE(played(SE_VOLLEY));
     }
 }
@@ -286,18 +286,18 @@ TEST_F(Weapons, SpreadBudgetAndBoostedShots)
 TEST_F(Weapons, SlowFieldSwitchesDrainsAndEnds)
 {
     controller_slot = 3;
-    actors.f[A_HIT_RADIUS][3] = 2400;
+    actors.f[S_PHASE_DURATION][3] = 2400;
     stage_timer = 100;
     const int slot = controlled(CHARACTER_AMORVINE);
     actors.f[A_MANA][slot] = 15;
     frame(slot, GAME_BIT_SPECIAL);
-    EXPECT_EQ(actors.f[A_MUZZLE_DISTANCE][slot], 0);  // needs more than 15 mana
+    EXPECT_EQ(actors.f[PL_SLOW_FIELD][slot], 0);  // needs more than 15 mana
 
     actors.f[A_MANA][slot] = 60;
     frame(slot, 0);
     set_frame(4);
     frame(slot, GAME_BIT_SPECIAL);
-    EXPECT_EQ(actors.f[A_MUZZLE_DISTANCE][slot], 1);
+    EXPECT_EQ(actors.f[PL_SLOW_FIELD][slot], 1);
     EXPECT_EQ(slow_field_on, 1);
     EXPECT_EQ(actors.f[A_MANA_DRAIN][slot], 16);
     EXPECT_EQ(actors.f[A_MANA][slot], 59);  // the frame_mod4 drain, this frame already
@@ -309,19 +309,19 @@ TEST_F(Weapons, SlowFieldSwitchesDrainsAndEnds)
     EXPECT_EQ(slow_frames, 30);
 
     frame(slot, GAME_BIT_SPECIAL);  // off: needs no mana
-    EXPECT_EQ(actors.f[A_MUZZLE_DISTANCE][slot], 0);
+    EXPECT_EQ(actors.f[PL_SLOW_FIELD][slot], 0);
     EXPECT_EQ(slow_field_on, 0);
     EXPECT_EQ(slow_frames, 0);
 
     // It goes off by itself once the phase's time is over, keeping slow_frames.
     frame(slot, 0);
     frame(slot, GAME_BIT_SPECIAL);
-    ASSERT_EQ(actors.f[A_MUZZLE_DISTANCE][slot], 1);
+    ASSERT_EQ(actors.f[PL_SLOW_FIELD][slot], 1);
     stage_timer = 2401;
     clear_log();
     const int frames_before = slow_frames;
     frame(slot, 0);
-    EXPECT_EQ(actors.f[A_MUZZLE_DISTANCE][slot], 0);
+    EXPECT_EQ(actors.f[PL_SLOW_FIELD][slot], 0);
     EXPECT_EQ(slow_frames, frames_before);
     EXPECT_FALSE(played(SE_TIME_STOP));
 }

@@ -61,7 +61,7 @@ TEST_F(Popups, TextPopupRisesAndFadesOverSixtyFourFrames)
     const int slot = spawn_text_popup(200, 100, 39);
     ASSERT_GE(slot, 0);
     EXPECT_EQ(popups.f[P_TYPE][slot], OBJ_TEXT_POPUP);
-    EXPECT_EQ(popups.f[P_VALUE][slot], 39);
+    EXPECT_EQ(popups.f[TX_STRING][slot], 39);
     std::vector<int> heights;
     int updates = 0;
     while (popups.f[P_TYPE][slot] != 0 && updates < 100) {
@@ -82,7 +82,7 @@ TEST_F(Popups, NumberPopupShowsValueWithTrailingZero)
 {
     const int slot = spawn_number_popup(300, 50, 0, 5);
     EXPECT_EQ(popups.f[P_TYPE][slot], OBJ_NUMBER_POPUP);
-    EXPECT_EQ(popups.f[P_DETAIL][slot], 5);
+    EXPECT_EQ(popups.f[NP_CELLS][slot], 5);
     update_number_popup(slot);
     auto draws = graph_draws();
     ASSERT_EQ(draws.size(), 1u);  // value 0: only the trailing glyph of digit 0
@@ -103,11 +103,11 @@ TEST_F(Popups, TrailScrollsRisesIntoPlaceAndLeavesAtTheLeft)
 {
     controller_slot = 5;
     actors.f[A_TYPE][5] = OBJ_STAGE_CONTROLLER;
-    actors.f[A_HIT_RADIUS][5] = 2400;
+    actors.f[S_PHASE_DURATION][5] = 2400;
     stage_timer = 100;
     const int slot = spawn_trail(-20, 200, 17);
     EXPECT_EQ(backdrops.f[D_TYPE][slot], OBJ_TRAIL);
-    EXPECT_EQ(backdrops.f[D_SCALE][slot], 17);
+    EXPECT_EQ(backdrops.f[TR_ENEMY][slot], 17);
     std::vector<Graph> seen;
     int updates = 0;
     while (backdrops.f[D_TYPE][slot] != 0 && updates < 100) {
@@ -129,7 +129,7 @@ TEST_F(Popups, TrailScrollsRisesIntoPlaceAndLeavesAtTheLeft)
 TEST_F(Popups, TrailFadesOutOnceThePhaseTimeIsOver)
 {
     controller_slot = 5;
-    actors.f[A_HIT_RADIUS][5] = 2400;
+    actors.f[S_PHASE_DURATION][5] = 2400;
 
     stage_timer = 2400 + 16;  // already 16 frames over: 16 a0 - 256 < 0
     const int late = spawn_trail(300, 100, 9);

@@ -57,14 +57,14 @@ Script with_quit(int quit_frame, int quit_pad, Script base)
 void stun(int p)
 {
     const int s = player_slots[p];
-    if (s > 0 && actors.f[A_LIFE][s] > 0) actors.f[A_STUN][s] = PLAYER_STUN_FRAMES;
+    if (s > 0 && actors.f[PL_LIVES][s] > 0) actors.f[A_STUN][s] = PLAYER_STUN_FRAMES;
 }
 
 // Keeps a player out of reach of enemy weapons for this frame.
 void shield(int p)
 {
     const int s = player_slots[p];
-    if (s > 0 && actors.f[A_LIFE][s] > 0) actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
+    if (s > 0 && actors.f[PL_LIVES][s] > 0) actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
 }
 
 struct Seen {
@@ -174,7 +174,7 @@ TEST(RecordPlayback, QuitChordOnTheAbsentPlayersDeviceEndsAfterItsFrame)
     EXPECT_EQ(replay_buffer[quit_pos], QUIT_TAG);
     EXPECT_EQ(replay_pos, quit_pos + 1);
     // On the quit frame the player read no input (not the int after the tag).
-    EXPECT_EQ(actors.f[A_STATE][player_slots[0]], 0);
+    EXPECT_EQ(actors.f[PL_LAST_BITS][player_slots[0]], 0);
 
     const GameRun played = play_back(5000);
     EXPECT_TRUE(played.quit);

@@ -126,13 +126,13 @@ TEST_F(ReplayHeaders, FileValuesThatCouldNotHaveBeenRecordedRefuseThePlayback)
         {"negative style", RGH_P2_STYLE, -1},
         {"snapshot style", style_1, STYLE_RUBY},
         {"snapshot character", snapshot_pos(0, A_CHARACTER), CHARACTER_AMORVINE},
-        {"snapshot player number", snapshot_pos(1, A_PARENT), 0},
+        {"snapshot player number", snapshot_pos(1, PL_NUMBER), 0},
         // Values no game reaches, on which play's arithmetic would overflow.
         {"x far off", snapshot_pos(0, A_X), (1 << 16) + 1},
         {"a count beyond any game", snapshot_pos(1, A_COMBO), (1 << 20) + 1},
         {"drift too fast", snapshot_pos(1, A_VY), -(1 << 10) - 1},
         {"facing 2", snapshot_pos(0, A_FACING), 2},
-        {"gun toggle at the int's end", snapshot_pos(0, A_FINE_X), INT32_MIN},
+        {"gun toggle at the int's end", snapshot_pos(0, PL_GUN_TOGGLE), INT32_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

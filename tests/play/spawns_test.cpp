@@ -158,11 +158,11 @@ TEST_F(Spawns, BombAttackStartsByTheOwnersStyleFacingAndCounterFlag)
             {A_Y, c.y},
             {A_VX, c.vx},
             {A_VY, c.vy},
-            {A_FLASH, c.facing},
+            {BA_FACING, c.facing},
             {A_OWNER, OWNER},
-            {A_MANA, c.style},
-            {A_GEMS, c.active},
-            {A_PARENT, c.counter ? 1 : 0},
+            {BA_KIND, c.style},
+            {BA_ACTIVE_FRAMES, c.active},
+            {BA_COUNTER_BOMB, c.counter ? 1 : 0},
             {A_SERIAL, SPAWN_SERIAL_START},
         });
         EXPECT_EQ(read_slot(actors.f, slot), want)

@@ -63,7 +63,7 @@ TEST_F(StageFlow, PhasesStartOnTheirFramesWithTheirQuotasAndDurations)
     while (phase < 5 && frame_count < 20000) {
         const int before = phase;
         frame();
-        if (phase != before) seen.push_back({phase, frame_count, field(A_LIFE), field(A_HIT_RADIUS)});
+        if (phase != before) seen.push_back({phase, frame_count, field(S_GEM_QUOTA), field(S_PHASE_DURATION)});
         if (phase == 4 && before == 3) {
             EXPECT_EQ(current_bgm, BGM_PHASE4);
         }
@@ -74,7 +74,7 @@ TEST_F(StageFlow, PhasesStartOnTheirFramesWithTheirQuotasAndDurations)
         EXPECT_EQ(seen[i].quota, want[i].quota) << "phase " << want[i].phase;
         EXPECT_EQ(seen[i].duration, want[i].duration) << "phase " << want[i].phase;
     }
-    EXPECT_EQ(field(A_AGE), -PHASE_INTRO_FRAMES);
+    EXPECT_EQ(field(S_PHASE_TIMER), -PHASE_INTRO_FRAMES);
 }
 
 TEST_F(StageFlow, BannerSlidesInAndLeaves)
@@ -90,7 +90,7 @@ TEST_F(StageFlow, BannerSlidesInAndLeaves)
     start_game();
     headless_call_log_enable(true);
     for (const Case& c : cases) {
-        while (field(A_AGE) < c.t) frame();
+        while (field(S_PHASE_TIMER) < c.t) frame();
         headless_call_log_clear();
         frame();
         SCOPED_TRACE(c.t);
@@ -117,13 +117,13 @@ TEST_F(StageFlow, TimeStopHoldsThePhaseEndUntilItExpires)
 {
     const int p = spawn_player(0, CHARACTER_KALIX);
     start_game();
-    const int dur = field(A_HIT_RADIUS);
-    field(A_AGE) = dur;
+    const int dur = field(S_PHASE_DURATION);
+    field(S_PHASE_TIMER) = dur;
     stage_timer = 1234;
     time_stop = 3;
     for (int i = 0; i < 6; i++) {
         frame();
-        EXPECT_LE(field(A_AGE), dur);
+        EXPECT_LE(field(S_PHASE_TIMER), dur);
     }
     EXPECT_EQ(stage_timer, 1234);
     EXPECT_EQ(fluu_break, 1);
@@ -131,7 +131,7 @@ TEST_F(StageFlow, TimeStopHoldsThePhaseEndUntilItExpires)
     EXPECT_NE(actors.f[A_INVULNERABLE][p], PHASE_END_INVULNERABLE);
 
     time_stop = 0;
-    while (field(A_AGE) <= dur) frame();
+    while (field(S_PHASE_TIMER) <= dur) frame();
     EXPECT_EQ(stage_timer, dur);
     EXPECT_EQ(fluu_break, 0);  // a quota phase ended without its ALTERBREAK
     EXPECT_EQ(count_actors(OBJ_BOMB_BLAST), 1);
@@ -142,11 +142,11 @@ TEST_F(StageFlow, ExtraStepAtSlowLevel16CanSkipThePhaseEnd)
 {
     const int p = spawn_player(0, CHARACTER_KALIX);
     start_game();
-    const int dur = field(A_HIT_RADIUS);
-    field(A_AGE) = dur - 1;
+    const int dur = field(S_PHASE_DURATION);
+    field(S_PHASE_TIMER) = dur - 1;
     slow_level = 16;
     frame();
-    EXPECT_EQ(field(A_AGE), dur + 1);
+    EXPECT_EQ(field(S_PHASE_TIMER), dur + 1);
     slow_level = 0;
     frame();
     EXPECT_EQ(stage_timer, dur + 1);
@@ -182,28 +182,28 @@ TEST_F(StageFlow, NextPhasePaysTheAreaBonusAndTheFluuBreakPool)
         area_bonus[1] = 999;  // player 2 is absent
         bonus_pool = 5000;
         fluu_break = c.fluu;
-        field(A_AGE) = field(A_HIT_RADIUS) + PHASE_TALLY_FRAMES + 1;
+        field(S_PHASE_TIMER) = field(S_PHASE_DURATION) + PHASE_TALLY_FRAMES + 1;
         frame();
         EXPECT_EQ(phase, c.from_phase + 1);
         EXPECT_EQ(actors.f[A_SCORE][p], c.want_score);
-        EXPECT_EQ(actors.f[A_HIT_RADIUS][p], c.want_life_slots);
+        EXPECT_EQ(actors.f[PL_LIFE_SLOTS][p], c.want_life_slots);
         EXPECT_EQ(actors.f[A_GEMS][p], 0);
         EXPECT_EQ(bonus_pool, c.want_pool);
         EXPECT_EQ(fluu_break, c.from_phase == 4 ? 1 : c.fluu);
         EXPECT_EQ(area_bonus[0], 0);
-        EXPECT_EQ(field(A_AGE), -PHASE_INTRO_FRAMES);
-        EXPECT_EQ(field(A_Y), find_stage_timeline(phase));
+        EXPECT_EQ(field(S_PHASE_TIMER), -PHASE_INTRO_FRAMES);
+        EXPECT_EQ(field(S_CURSOR), find_stage_timeline(phase));
     }
 }
 
 TEST_F(StageFlow, FirstWaveBlockRunsTwiceThenOnceAsItsCounterStaysAtTheLimit)
 {
     start_game();
-    while (field(A_AGE) < 1900) frame();
+    while (field(S_PHASE_TIMER) < 1900) frame();
     EXPECT_EQ(count_actors(OBJ_ENEMY + 2), 18);  // three passes of six
     // Once every later wave is gone as soon as it came, the closing stream
     // begins well before the phase ends.
-    while (field(A_AGE) < 2300) {
+    while (field(S_PHASE_TIMER) < 2300) {
         live_enemies = 0;
         frame();
     }
@@ -302,10 +302,10 @@ TEST_F(StageFlow, InterpreterStaysInsideItsTable)
 TEST_F(StageFlow, ControllerWithoutListRunsNoCommands)
 {
     start_game();
-    field(A_Y) = -1;
-    field(A_AGE) = 0;
+    field(S_CURSOR) = -1;
+    field(S_PHASE_TIMER) = 0;
     const int spawned = enemies_spawned;
     for (int i = 0; i < 300; i++) frame();
     EXPECT_EQ(enemies_spawned, spawned);
-    EXPECT_EQ(field(A_Y), -1);
+    EXPECT_EQ(field(S_CURSOR), -1);
 }

@@ -25,12 +25,12 @@ inline void place_controller_and_player(int controller, int duration, int player
 {
     auto& a = actors.f;
     a[A_TYPE][controller] = OBJ_STAGE_CONTROLLER;
-    a[A_HIT_RADIUS][controller] = duration;
-    a[A_AGE][controller] = 100;
+    a[S_PHASE_DURATION][controller] = duration;
+    a[S_PHASE_TIMER][controller] = 100;
     controller_slot = controller;
     stage_timer = 100;
     a[A_TYPE][player] = OBJ_PLAYER;
-    a[A_LIFE][player] = 3;
+    a[PL_LIVES][player] = 3;
     a[A_X][player] = x;
     a[A_Y][player] = y;
     player_slots[0] = player;

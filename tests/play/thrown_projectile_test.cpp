@@ -14,7 +14,7 @@ protected:
         PlayerSide::SetUp();
         owner = spawn_player(0, CHARACTER_KALIX);
         controller_slot = 3;
-        actors.f[A_HIT_RADIUS][3] = 2400;
+        actors.f[S_PHASE_DURATION][3] = 2400;
     }
     int owner = 0;
 };
@@ -25,7 +25,7 @@ TEST_F(Thrown, AcceleratesFromRestToSixteenPixelsAFrame)
 {
     const int s = spawn_thrown_projectile(100, 200, 1, owner);
     ASSERT_GE(s, 0);
-    EXPECT_EQ(actors.f[A_FLASH][s], 512);  // sparks fly back toward the thrower
+    EXPECT_EQ(actors.f[TH_SPARK_ANGLE][s], 512);  // sparks fly back toward the thrower
     EXPECT_EQ(actors.f[A_SERIAL][s], SPAWN_SERIAL_START);
     std::vector<int> xs;
     for (int n = 0; n < 20; n++) {
@@ -42,7 +42,7 @@ TEST_F(Thrown, AcceleratesFromRestToSixteenPixelsAFrame)
     EXPECT_EQ(actors.f[A_X][s], 0);  // freed past x 672
 
     const int left = spawn_thrown_projectile(100, 200, -1, owner);
-    EXPECT_EQ(actors.f[A_FLASH][left], 0);
+    EXPECT_EQ(actors.f[TH_SPARK_ANGLE][left], 0);
     update_thrown_projectile(left);
     update_thrown_projectile(left);
     EXPECT_EQ(actors.f[A_X][left], 99);
@@ -64,7 +64,7 @@ TEST_F(Thrown, HitsTheFirstOverlappingEnemyEachFrameAndIsKnockedBack)
     // (300, 200) is within twice the squared radius of both; slot 20 wins.
     EXPECT_EQ(actors.f[A_ARMOUR][20], 9);
     EXPECT_EQ(actors.f[A_ARMOUR][30], 10);
-    EXPECT_EQ(actors.f[A_CHARACTER][20], owner);
+    EXPECT_EQ(actors.f[E_LAST_HITTER][20], owner);
     EXPECT_EQ(actors.f[A_COMBO][owner], 2);
     EXPECT_EQ(actors.f[A_SCORE][owner], 1);
     EXPECT_EQ(slow_frames, 1);
@@ -99,7 +99,7 @@ TEST_F(Thrown, HitRewardsByArmourAndAlterbreak)
     for (const Case& c : cases) {
         reset_actors();
         owner = spawn_player(0, CHARACTER_KALIX);
-        actors.f[A_HIT_RADIUS][3] = c.duration;
+        actors.f[S_PHASE_DURATION][3] = c.duration;
         enemies_shot_down = 0;
         slow_frames = 29;
         put_enemy(30, 300, 200, c.radius, c.armour);
