@@ -1,6 +1,7 @@
 #include "tables/enemy_scripts.h"
 
 #include "tables/enemy_kind_ids.h"
+#include "tables/sound_effects.h"
 
 namespace {
 
@@ -109,11 +110,6 @@ constexpr int DOWN = 256;
 // Level windows: fire while above the first and below the second.
 constexpr int ANY = 0;
 constexpr int TOP = 22;
-
-constexpr int SE_BLAST = 12;
-constexpr int SE_TIME_STOP = 22;
-constexpr int SE_BOMB = 7;
-constexpr int SE_BOMB_ATTACK = 11;
 
 // Longer than a phase with its intro and tally: closing waits never run out
 // into the next kind's script.
