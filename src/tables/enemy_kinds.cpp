@@ -1,66 +1,71 @@
 #include "tables/enemy_kinds.h"
 
+#include "tables/enemy_kind_ids.h"
+
+// Every named kind has a row.
+static_assert(KIND_UNUSED_59 < ENEMY_KIND_COUNT);
+
 const EnemyKind enemy_kinds[ENEMY_KIND_COUNT] = {
     {0, 0, 0, 0},            // 0
     {0, 0, 0, 0},            // 1
-    {4, 4000, 3, 10},        // 2 KABOCHA
-    {4, 4000, 3, 30},        // 3 KABOCHA
-    {4, 4000, 3, 30},        // 4 KABOCHA
-    {4, 4000, 5, 20},        // 5 KABOCHA
-    {240, 8000, 24, 480},    // 6 SHARLEY
-    {9, 4000, 5, 10},        // 7 GUNABBIT
-    {7, 4000, 10, 20},       // 8 ASSROCK
-    {65536, 0, 3, 0},        // 9 WAVEWAVE
-    {16, 5000, 10, 120},     // 10 HELLISHER
-    {128, 6400, 10, 10},     // 11 HELLSHELL
-    {2, 2000, 2, 20},        // 12 MISSOWWWWWE (steered missile)
-    {400, 0, 48, 1280},      // 13 RAPHAEL
-    {60, 4000, 10, 30},      // 14 PENPENGUNZ
-    {240, 0, 10, 160},       // 15 COCKSHELL
-    {4, 0, 6, 20},           // 16 HOTROXS
-    {7, 4000, 10, 20},       // 17 ASSROCK
-    {4, 4000, 3, 10},        // 18 AHCOBAK
-    {4, 4000, 3, 10},        // 19 AHCOBOK
-    {320, 8000, 40, 480},    // 20 ATODELIE
-    {240, 8000, 40, 480},    // 21 MARIENORE
-    {9999999, 0, 0, 0},      // 22 BOSS CTRL1
-    {1200, 0, 48, 2560},     // 23 CHATNOIR
-    {200, 4000, 30, 320},    // 24 LE PAILLE AU NEZ
-    {60, 4000, 10, 160},     // 25 FANGER
-    {120, 4000, 10, 320},    // 26 DRAVOBONE
-    {120, 4000, 10, 320},    // 27 DRAVOWING
-    {320, 0, 24, 640},       // 28 DRAVOLUNE
-    {80, 5000, 10, 120},     // 29 YANKEE CORE
-    {20, 4000, 10, 60},      // 30 ROSSA
-    {280, 8000, 36, 480},    // 31 PAMELAH
-    {10, 0, 8, 120},         // 32 FOXBLAZE
-    {20, 4000, 10, 60},      // 33 ROSSA
-    {400, 0, 48, 480},       // 34 L ETOIRS
-    {200, 8000, 0, 0},       // 35 SHARLEY (shield)
-    {200, 8000, 0, 0},       // 36 MARIEL (shield)
-    {9, 4000, 5, 20},        // 37 USA BEAMER
-    {7, 4000, 5, 20},        // 38 USA BEAMER
-    {60, 6400, 10, 120},     // 39 SAMOHT JR
-    {240, 6000, 24, 480},    // 40 MARICANOSO
-    {240, 6000, 24, 480},    // 41 BALMYA
-    {40, 0, 10, 120},        // 42 SCARABE
-    {4, 4000, 3, 20},        // 43 KABOCHA
-    {4, 4000, 3, 20},        // 44 KABOCHA
-    {240, 6000, 48, 480},    // 45 GABRIEL
-    {60, 6000, 10, 120},     // 46 TRAINZ
-    {4, 4000, 3, 10},        // 47 KABOCHA
-    {4, 4000, 4, 20},        // 48 KABOCHA
-    {400, 0, 48, 480},       // 49 CUCURBITA MOSCHATA
-    {10, 0, 10, 120},        // 50 R CANNON
-    {4, 4000, 8, 20},        // 51 DANCING EDGE
-    {9999999, 0, 0, 0},      // 52 HIGHWAY
-    {400, 0, 24, 480},       // 53 EL DORADA
-    {10, 6000, 7, 10},       // 54 MADMAX
-    {30, 4000, 4, 30},       // 55 SCARABE
-    {9999999, 0, 48, 4400},  // 56 ELYSIUM
-    {9999999, 0, 0, 0},      // 57 BOSS CTRL2
-    {10, 0, 10, 120},        // 58
-    {10, 0, 10, 120},        // 59
+    {4, 4000, 3, 10},        // KIND_KABOCHA_DART
+    {4, 4000, 3, 30},        // KIND_KABOCHA_DIVE
+    {4, 4000, 3, 30},        // KIND_KABOCHA_RISE
+    {4, 4000, 5, 20},        // KIND_KABOCHA_RING
+    {240, 8000, 24, 480},    // KIND_SHARLEY
+    {9, 4000, 5, 10},        // KIND_GUNABBIT
+    {7, 4000, 10, 20},       // KIND_ASSROCK_LEFTWARD
+    {65536, 0, 3, 0},        // KIND_WAVEWAVE
+    {16, 5000, 10, 120},     // KIND_HELLISHER
+    {128, 6400, 10, 10},     // KIND_HELLSHELL
+    {2, 2000, 2, 20},        // KIND_MISSOWWWWWE
+    {400, 0, 48, 1280},      // KIND_RAPHAEL
+    {60, 4000, 10, 30},      // KIND_PENPENGUNZ
+    {240, 0, 10, 160},       // KIND_COCKSHELL
+    {4, 0, 6, 20},           // KIND_HOTROXS
+    {7, 4000, 10, 20},       // KIND_ASSROCK_RIGHTWARD
+    {4, 4000, 3, 10},        // KIND_AHCOBAK
+    {4, 4000, 3, 10},        // KIND_AHCOBOK
+    {320, 8000, 40, 480},    // KIND_ATODELIE
+    {240, 8000, 40, 480},    // KIND_MARIENORE
+    {9999999, 0, 0, 0},      // KIND_BOSS_CTRL1
+    {1200, 0, 48, 2560},     // KIND_CHATNOIR
+    {200, 4000, 30, 320},    // KIND_LE_PAILLE_AU_NEZ
+    {60, 4000, 10, 160},     // KIND_FANGER
+    {120, 4000, 10, 320},    // KIND_DRAVOBONE
+    {120, 4000, 10, 320},    // KIND_DRAVOWING
+    {320, 0, 24, 640},       // KIND_DRAVOLUNE
+    {80, 5000, 10, 120},     // KIND_YANKEE_CORE
+    {20, 4000, 10, 60},      // KIND_ROSSA
+    {280, 8000, 36, 480},    // KIND_PAMELAH
+    {10, 0, 8, 120},         // KIND_FOXBLAZE
+    {20, 4000, 10, 60},      // KIND_ROSSA_UPPER
+    {400, 0, 48, 480},       // KIND_L_ETOIRS
+    {200, 8000, 0, 0},       // KIND_SHARLEY_SHIELD
+    {200, 8000, 0, 0},       // KIND_MARIEL
+    {9, 4000, 5, 20},        // KIND_USA_BEAMER_LEFTWARD
+    {7, 4000, 5, 20},        // KIND_USA_BEAMER_RIGHTWARD
+    {60, 6400, 10, 120},     // KIND_SAMOHT_JR
+    {240, 6000, 24, 480},    // KIND_MARICANOSO
+    {240, 6000, 24, 480},    // KIND_BALMYA
+    {40, 0, 10, 120},        // KIND_SCARABE
+    {4, 4000, 3, 20},        // KIND_KABOCHA_WEAVE
+    {4, 4000, 3, 20},        // KIND_KABOCHA_STOP
+    {240, 6000, 48, 480},    // KIND_GABRIEL
+    {60, 6000, 10, 120},     // KIND_TRAINZ
+    {4, 4000, 3, 10},        // KIND_KABOCHA_STRAIGHT
+    {4, 4000, 4, 20},        // KIND_KABOCHA_LOOP
+    {400, 0, 48, 480},       // KIND_CUCURBITA_MOSCHATA
+    {10, 0, 10, 120},        // KIND_R_CANNON
+    {4, 4000, 8, 20},        // KIND_DANCING_EDGE
+    {9999999, 0, 0, 0},      // KIND_HIGHWAY
+    {400, 0, 24, 480},       // KIND_EL_DORADA
+    {10, 6000, 7, 10},       // KIND_MADMAX
+    {30, 4000, 4, 30},       // KIND_SCARABE_SPIRAL
+    {9999999, 0, 48, 4400},  // KIND_ELYSIUM
+    {9999999, 0, 0, 0},      // KIND_BOSS_CTRL2
+    {10, 0, 10, 120},        // KIND_UNUSED_58
+    {10, 0, 10, 120},        // KIND_UNUSED_59
     {10, 0, 10, 120},        // 60
     {10, 0, 10, 120},        // 61
     {10, 0, 10, 120},        // 62

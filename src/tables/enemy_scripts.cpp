@@ -1,5 +1,8 @@
 #include "tables/enemy_scripts.h"
 
+#include "tables/enemy_kind_ids.h"
+#include "tables/sound_effects.h"
+
 namespace {
 
 // Commands. Timed ones take their frame count last; shots take the speed
@@ -75,7 +78,7 @@ constexpr int LIFE = 9;
 constexpr int HIT_RADIUS = 10;
 constexpr int SHOT_ANGLE = 17;
 constexpr int LOOP1 = 24;
-constexpr int LOOP2 = 25;  // also kind 28's "may be destroyed" switch
+constexpr int LOOP2 = 25;  // also KIND_DRAVOLUNE's "may be destroyed" switch
 constexpr int PARENT = 30;
 
 // Bullet cells: rows 0-1 long shapes that turn with their heading, rows 2-6
@@ -108,11 +111,6 @@ constexpr int DOWN = 256;
 constexpr int ANY = 0;
 constexpr int TOP = 22;
 
-constexpr int SE_BLAST = 12;
-constexpr int SE_TIME_STOP = 22;
-constexpr int SE_BOMB = 7;
-constexpr int SE_BOMB_ATTACK = 11;
-
 // Longer than a phase with its intro and tally: closing waits never run out
 // into the next kind's script.
 constexpr int FOREVER = 10000;
@@ -121,7 +119,7 @@ constexpr int FOREVER = 10000;
 
 const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     marker(), marker(),
-    // Kind 2, KABOCHA: darts in from the right, drifts, fires, then flies off.
+    // KIND_KABOCHA_DART: darts in from the right, drifts, fires, then flies off.
     velocity(-8, 0, 2),         // fly left at 8 pixels a frame
     accelerate_slow(1, 0, 36),  // slow down by 1 every 4th frame over 36 frames
     set_shot(816, 512, 0),      // image 816, angle 512, flags 0
@@ -137,7 +135,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(544, 4, 128),     // a wide aimed fan of 4 as it leaves
     wait(1024),                 // waits while it flies off the screen
     marker(),
-    // Kind 3, KABOCHA: enters and dives down across the screen.
+    // KIND_KABOCHA_DIVE: enters and dives down across the screen.
     velocity(-6, 0, 40),               // fly left 240 pixels
     set_shot(cell(3, CYAN), LEFT, 0),  // cyan round bullets
     set_firing(32, 3, TOP),            // from PhaseLevel 4 on
@@ -147,7 +145,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(448, 3, 64),             // an aimed fan of 3
     wait(1000),                        // fly off the bottom
     marker(),
-    // Kind 4, KABOCHA: the rising twin of kind 3.
+    // KIND_KABOCHA_RISE: the rising twin of KIND_KABOCHA_DIVE.
     velocity(-6, 0, 40),               // fly left 240 pixels
     set_shot(cell(3, CYAN), LEFT, 0),  // cyan round bullets
     set_firing(32, 3, TOP),            // from PhaseLevel 4 on
@@ -157,7 +155,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(448, 3, 64),             // an aimed fan of 3
     wait(1000),                        // fly off the top
     marker(),
-    // Kind 5, KABOCHA: stops, bursts into a ring, flies on.
+    // KIND_KABOCHA_RING: stops, bursts into a ring, flies on.
     velocity(-5, 0, 36),             // fly left 180 pixels
     brake_slow(20),                  // come to a stop
     set_shot(cell(2, GOLD), -3, 0),  // gold bullets, the ring turns with age
@@ -167,7 +165,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(-1, 0, 40),      // away to the left
     wait(1000),                      // fly off
     marker(),
-    // Kind 6, SHARLEY: a large enemy that holds the right side and sweeps
+    // KIND_SHARLEY: a large enemy that holds the right side and sweeps
     // the field with turning rings, spreads and lasers.
     velocity(-6, 0, 30),               // fly in 180 pixels
     brake_slow(24),                    // stop at x about 420
@@ -201,7 +199,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(-1, 0, 5),              // speeding up to 6 pixels a frame
     wait(FOREVER),                     // and fly off
     marker(),
-    // Kind 7, GUNABBIT: stops to charge, then fires arrows at the player.
+    // KIND_GUNABBIT: stops to charge, then fires arrows at the player.
     velocity(-8, 0, 20),               // fly in 160 pixels
     brake(8),                          // stop
     wait(30),                          // charge up while still
@@ -217,7 +215,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(1, 0, 10),              // off to the right
     wait(1000),                        // gone
     marker(),
-    // Kind 8, ASSROCK: a tumbling rock crossing to the left.
+    // KIND_ASSROCK_LEFTWARD: a tumbling rock crossing to the left.
     set_field(VX, -6, 3),              // speed 3 to 6 to the left
     wait(40),                          // fly
     set_shot(cell(4, GOLD), LEFT, 0),  // gold bullets
@@ -225,7 +223,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_single(384),                 // one aimed bullet
     wait(FOREVER),                     // fly off
     marker(),
-    // Kind 9, WAVEWAVE: an unseen emitter of bullet walls at the right edge,
+    // KIND_WAVEWAVE: an unseen emitter of bullet walls at the right edge,
     // weaving from PhaseLevel 6 on.
     velocity(-1, 0, 16),                      // edge in to x 656
     velocity(0, 0, 1),                        // and hold there: the walls start at the edge
@@ -241,7 +239,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(2, 0, 1),                        // back out to the right
     wait(FOREVER),                            // gone
     marker(),
-    // Kind 10, HELLISHER: stops, sprays the player, then rushes past.
+    // KIND_HELLISHER: stops, sprays the player, then rushes past.
     velocity(-7, 0, 24),              // fly in 168 pixels
     brake_slow(28),                   // stop
     set_shot(cell(2, RED), LEFT, 0),  // small red bullets
@@ -256,7 +254,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(-1, 0, 40),       // rush off to the left
     wait(1000),                       // gone
     marker(),
-    // Kind 11, HELLSHELL: a slow armoured turret with halving rings.
+    // KIND_HELLSHELL: a slow armoured turret with halving rings.
     velocity(-3, 0, 60),                   // creep in 180 pixels
     brake(3),                              // stop
     set_field(LOOP1, 0),                   // count the volleys
@@ -268,7 +266,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(1, 0, 40),             // back off to the right
     wait(1000),                            // gone
     marker(),
-    // Kind 12, MISSOWWWWWE: the steered missile.
+    // KIND_MISSOWWWWWE: the steered missile.
     wait(12),                   // fly straight 12 frames
     turn(-64, 0, 24),           // lose 64 speed a frame for 24 frames
     set_field(LOOP1, 0),        // steering count
@@ -277,28 +275,28 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     contact(turn(96, 0, 30)),   // gain 96 speed a frame for 30 frames, touching players
     contact(wait(1000)),        // fly on, touching players
     marker(),
-    // Kind 13, RAPHAEL: a huge winged enemy with a crossfire of lasers.
-    velocity(-4, 0, 40),                 // glide in 160 pixels while fading in
-    brake_slow(16),                      // stop
-    set_field(HIT_RADIUS, 12000),        // can be hit once fully shown
-    spawn_child(547, -40, -120),         // SHARLEY shield above, taking hits for it
-    spawn_child(548, -40, 120),          // MARIEL shield below
-    set_field(LOOP1, 0),                 // rounds
-    set_shot(cell(0, GOLD), 384, 0),     // lasers up-left
-    set_firing(0, 4, TOP),               // from PhaseLevel 5 on
-    laser(2048, 80, 196),                // one laser up-left
-    set_shot(cell(0, GOLD), 640, 0),     // then down-left
-    laser(2048, 80, 196),                // the crossing laser
-    set_shot(cell(5, VIOLET), LEFT, 0),  // large violet bullets
-    set_firing(24, ANY, 6),              // up to PhaseLevel 5
-    aimed_fan(384, 4, 56),               // aimed fan of 4
-    set_firing(24, 5, TOP),              // from PhaseLevel 6 on
-    aimed_fan(384, 7, 40),               // aimed fan of 7
-    wait(60),                            // pause
-    count_jump(LOOP1, 5, -11),           // five rounds
-    velocity(5, 0, FOREVER),             // away to the right
+    // KIND_RAPHAEL: a huge winged enemy with a crossfire of lasers.
+    velocity(-4, 0, 40),                          // glide in 160 pixels while fading in
+    brake_slow(16),                               // stop
+    set_field(HIT_RADIUS, 12000),                 // can be hit once fully shown
+    spawn_child(TYPE_SHARLEY_SHIELD, -40, -120),  // SHARLEY shield above, taking hits for it
+    spawn_child(TYPE_MARIEL, -40, 120),           // MARIEL shield below
+    set_field(LOOP1, 0),                          // rounds
+    set_shot(cell(0, GOLD), 384, 0),              // lasers up-left
+    set_firing(0, 4, TOP),                        // from PhaseLevel 5 on
+    laser(2048, 80, 196),                         // one laser up-left
+    set_shot(cell(0, GOLD), 640, 0),              // then down-left
+    laser(2048, 80, 196),                         // the crossing laser
+    set_shot(cell(5, VIOLET), LEFT, 0),           // large violet bullets
+    set_firing(24, ANY, 6),                       // up to PhaseLevel 5
+    aimed_fan(384, 4, 56),                        // aimed fan of 4
+    set_firing(24, 5, TOP),                       // from PhaseLevel 6 on
+    aimed_fan(384, 7, 40),                        // aimed fan of 7
+    wait(60),                                     // pause
+    count_jump(LOOP1, 5, -11),                    // five rounds
+    velocity(5, 0, FOREVER),                      // away to the right
     marker(),
-    // Kind 14, PENPENGUNZ: a gunship that launches homing missiles, one at
+    // KIND_PENPENGUNZ: a gunship that launches homing missiles, one at
     // low PhaseLevel and one a round from PhaseLevel 6 on.
     velocity(-5, 0, 30),               // fly in 150 pixels
     brake_slow(20),                    // stop
@@ -324,7 +322,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(1, 0, 8),               // off to the right
     wait(FOREVER),                     // gone
     marker(),
-    // Kind 15, COCKSHELL: closed while entering, opens to fire rings.
+    // KIND_COCKSHELL: closed while entering, opens to fire rings.
     velocity(-3, 0, 50),                      // creep in 150 pixels
     brake(3),                                 // stop
     set_field(HIT_RADIUS, 6400),              // the shell opens: can be hit
@@ -343,7 +341,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(1, 0, 40),                // back off to the right
     wait(FOREVER),                            // gone
     marker(),
-    // Kind 16, HOTROXS: a spinning blade that cuts across the field.
+    // KIND_HOTROXS: a spinning blade that cuts across the field.
     set_field(HIT_RADIUS, 3600),       // can be hit and touched
     contact(velocity(-6, 0, 40)),      // sweep in, touching players
     contact(velocity(-2, 0, 30)),      // slow, touching players
@@ -352,7 +350,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(448, 3, 32),             // aimed fan of 3
     contact(velocity(-8, 0, 1000)),    // rush off to the left, touching players
     marker(),
-    // Kind 17, ASSROCK: a tumbling rock crossing from the left.
+    // KIND_ASSROCK_RIGHTWARD: a tumbling rock crossing from the left.
     set_field(VX, 3, 3),               // speed 3 to 6 to the right
     wait(50),                          // fly
     set_shot(cell(4, GOLD), LEFT, 0),  // gold bullets
@@ -360,7 +358,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_single(320),                 // one slow aimed bullet
     wait(FOREVER),                     // fly off
     marker(),
-    // Kind 18, AHCOBAK: flies left firing weaving shots.
+    // KIND_AHCOBAK: flies left firing weaving shots.
     set_field(VX, -5, 2),                       // speed 3 to 5 to the left
     wait(30),                                   // fly
     set_shot(cell(3, VIOLET), LEFT, WEAVE_CW),  // weaving violet bullets
@@ -371,7 +369,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(448, 3, 96),                      // an aimed fan of 3
     wait(FOREVER),                              // fly off
     marker(),
-    // Kind 19, AHCOBOK: bobs up and down with zigzag shots.
+    // KIND_AHCOBOK: bobs up and down with zigzag shots.
     set_field(LOOP1, 0),                    // bobs
     velocity(-3, -2, 20),                   // up and left
     set_shot(cell(2, CYAN), LEFT, ZIGZAG),  // zigzag cyan bullets
@@ -381,7 +379,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 4, -5),               // four bobs, 480 pixels
     velocity(-5, 0, 1000),                  // fly off to the left
     marker(),
-    // Kind 20, ATODELIE: a bladed large enemy with a spiral, aimed fans and
+    // KIND_ATODELIE: a bladed large enemy with a spiral, aimed fans and
     // a laser cage at high levels.
     velocity(-6, 0, 30),              // fly in 180 pixels
     brake_slow(24),                   // stop
@@ -417,11 +415,11 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(-1, 0, 5),             // speeding up to 6 pixels a frame
     wait(FOREVER),                    // and fly off
     marker(),
-    // Kind 21, MARIENORE: a swaying flower that grows on its stalk out of
+    // KIND_MARIENORE: a swaying flower that grows on its stalk out of
     // the ground, guarded by a circling R CANNON.
     velocity(0, -4, 64),                   // rise 256 pixels
     brake(4),                              // and stop
-    spawn_child(562, 0, 0),                // the R CANNON circling its head
+    spawn_child(TYPE_R_CANNON, 0, 0),      // the R CANNON circling its head
     set_field(LOOP1, 0),                   // rounds
     set_shot(cell(4, VIOLET), UP, BRAKE),  // violet bullets that brake and fall back
     set_firing(32, ANY, 6),                // up to PhaseLevel 5
@@ -437,34 +435,34 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 7, -11),             // seven rounds
     velocity(0, 4, FOREVER),               // sinks back into the ground
     marker(),
-    // Kind 22, BOSS CTRL1: brings in the first boss and its parts.
-    spawn_child(535, -48, -104),   // bring in CHATNOIR as a child
-    velocity(0, -8, 30),           // rise from below the screen
-    accelerate_slow(0, 1, 32),     // slow to a stop with CHATNOIR at y 248
-    sound(SE_BLAST),               // its arrival
-    wait(600),                     // CHATNOIR fights alone
-    spawn_child(540, -48, -264),   // DRAVOLUNE above it
-    spawn_child(537, -128, -216),  // FANGER upper left
-    spawn_child(536, 72, -104),    // LE PAILLE AU NEZ behind it
-    spawn_child(538, -152, -104),  // DRAVOBONE in front
-    spawn_child(539, -48, 56),     // DRAVOWING below it
-    spawn_child(537, -128, 8),     // FANGER lower left
-    velocity(-1, 0, 32),           // the whole formation edges forward
-    brake(1),                      // and stops
-    set_field(LOOP1, 0),           // chimes
-    sound(SE_TIME_STOP),           // a chime
-    wait(15),                      // every 16 frames with the counted jump
-    count_jump(LOOP1, 4, -2),      // four times
-    wait_fewer(4, 30, 3000),       // until fewer than 4 enemies live
-    sound(SE_BLAST),               // the formation breaks
-    velocity(1, 0, 32),            // back to the right
-    brake(1),                      // and stop
-    wait_fewer(3, 30, 10000),      // until CHATNOIR is alone
-    set_field(X, 480, 0),          // jump to x 480
-    wait_fewer(2, 30, 10000),      // until CHATNOIR falls
-    wait(3000),                    // its own code ends the phase
+    // KIND_BOSS_CTRL1: brings in the first boss and its parts.
+    spawn_child(TYPE_CHATNOIR, -48, -104),         // bring in CHATNOIR as a child
+    velocity(0, -8, 30),                           // rise from below the screen
+    accelerate_slow(0, 1, 32),                     // slow to a stop with CHATNOIR at y 248
+    sound(SE_BLAST),                               // its arrival
+    wait(600),                                     // CHATNOIR fights alone
+    spawn_child(TYPE_DRAVOLUNE, -48, -264),        // DRAVOLUNE above it
+    spawn_child(TYPE_FANGER, -128, -216),          // FANGER upper left
+    spawn_child(TYPE_LE_PAILLE_AU_NEZ, 72, -104),  // LE PAILLE AU NEZ behind it
+    spawn_child(TYPE_DRAVOBONE, -152, -104),       // DRAVOBONE in front
+    spawn_child(TYPE_DRAVOWING, -48, 56),          // DRAVOWING below it
+    spawn_child(TYPE_FANGER, -128, 8),             // FANGER lower left
+    velocity(-1, 0, 32),                           // the whole formation edges forward
+    brake(1),                                      // and stops
+    set_field(LOOP1, 0),                           // chimes
+    sound(SE_TIME_STOP),                           // a chime
+    wait(15),                                      // every 16 frames with the counted jump
+    count_jump(LOOP1, 4, -2),                      // four times
+    wait_fewer(4, 30, 3000),                       // until fewer than 4 enemies live
+    sound(SE_BLAST),                               // the formation breaks
+    velocity(1, 0, 32),                            // back to the right
+    brake(1),                                      // and stop
+    wait_fewer(3, 30, 10000),                      // until CHATNOIR is alone
+    set_field(X, 480, 0),                          // jump to x 480
+    wait_fewer(2, 30, 10000),                      // until CHATNOIR falls
+    wait(3000),                                    // its own code ends the phase
     marker(),
-    // Kind 23, CHATNOIR: the first boss; attached it cannot fall, alone it
+    // KIND_CHATNOIR: the first boss; attached it cannot fall, alone it
     // restarts the phase timer for its final form.
     wait(60),                                // rises with its control
     set_field(HIT_RADIUS, 6400),             // hittable
@@ -513,7 +511,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP2, 300, -14),             // loops its final attack
     wait(FOREVER),                           // the phase is over
     marker(),
-    // Kind 24, LE PAILLE AU NEZ: a boss part with spreads and lasers.
+    // KIND_LE_PAILLE_AU_NEZ: a boss part with spreads and lasers.
     wait(72),                          // fades in
     set_field(LOOP1, 0),               // rounds
     set_shot(cell(4, GOLD), LEFT, 0),  // large gold bullets
@@ -529,7 +527,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(1, 0, 4),               // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                     // and fly off
     marker(),
-    // Kind 25, FANGER: a boss part with aimed fans.
+    // KIND_FANGER: a boss part with aimed fans.
     wait(88),                         // fades in
     set_field(LOOP1, 0),              // rounds
     set_shot(cell(1, RED), LEFT, 0),  // red arrows
@@ -545,7 +543,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(1, 0, 4),              // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                    // and fly off
     marker(),
-    // Kind 26, DRAVOBONE: a boss part with bone streams.
+    // KIND_DRAVOBONE: a boss part with bone streams.
     wait(40),                          // fades in
     set_field(LOOP1, 0),               // rounds
     set_shot(cell(0, GOLD), LEFT, 0),  // long gold bullets
@@ -556,7 +554,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(1, 0, 4),               // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                     // and fly off
     marker(),
-    // Kind 27, DRAVOWING: a boss part with curling fans.
+    // KIND_DRAVOWING: a boss part with curling fans.
     wait(56),                                // fades in
     set_field(LOOP1, 0),                     // rounds
     set_shot(cell(2, CYAN), 448, CURL_CCW),  // cyan bullets curling upward
@@ -572,7 +570,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(1, 0, 4),                     // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                           // and fly off
     marker(),
-    // Kind 28, DRAVOLUNE: the top part, which cannot fall until it has
+    // KIND_DRAVOLUNE: the top part, which cannot fall until it has
     // fired its rings.
     wait(24),                                      // fades in
     set_field(HIT_RADIUS, 8000),                   // hittable
@@ -596,7 +594,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(1, 0, 4),                           // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                                 // and fly off
     marker(),
-    // Kind 29, YANKEE CORE: a core that shuttles and shoots aimed pairs.
+    // KIND_YANKEE_CORE: a core that shuttles and shoots aimed pairs.
     velocity(-5, 0, 30),               // fly in 150 pixels
     brake_slow(20),                    // stop
     set_field(LOOP1, 0),               // rounds
@@ -609,7 +607,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(-1, 0, 40),        // away to the left
     wait(FOREVER),                     // gone
     marker(),
-    // Kind 30, ROSSA: turns to face the player and fires at it.
+    // KIND_ROSSA: turns to face the player and fires at it.
     velocity(-5, 0, 24),              // fly in 120 pixels
     brake_slow(20),                   // stop
     set_shot(cell(1, RED), LEFT, 0),  // red arrows
@@ -622,13 +620,13 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(0, -1, 40),       // away upward
     wait(FOREVER),                    // gone
     marker(),
-    // Kind 31, PAMELAH: a large enemy ringed by four orbiting flames.
+    // KIND_PAMELAH: a large enemy ringed by four orbiting flames.
     velocity(-5, 0, 36),                    // fly in 180 pixels
     brake_slow(20),                         // stop
-    spawn_child(544, 0, 0),                 // four FOXBLAZE flames orbiting it
-    spawn_child(544, 0, 0),                 // second flame
-    spawn_child(544, 0, 0),                 // third flame
-    spawn_child(544, 0, 0),                 // fourth flame
+    spawn_child(TYPE_FOXBLAZE, 0, 0),       // four FOXBLAZE flames orbiting it
+    spawn_child(TYPE_FOXBLAZE, 0, 0),       // second flame
+    spawn_child(TYPE_FOXBLAZE, 0, 0),       // third flame
+    spawn_child(TYPE_FOXBLAZE, 0, 0),       // fourth flame
     set_field(LOOP1, 0),                    // rounds
     set_shot(cell(4, VIOLET), LEFT, 0),     // large violet bullets
     set_firing(24, ANY, 6),                 // up to PhaseLevel 5
@@ -643,7 +641,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 3, -10),              // three rounds
     velocity(5, 0, FOREVER),                // away to the right
     marker(),
-    // Kind 32, FOXBLAZE: a flame circling its parent.
+    // KIND_FOXBLAZE: a flame circling its parent.
     set_field(HIT_RADIUS, 2400),      // hittable
     wait(90),                         // swing out to full radius
     set_field(LOOP1, 0),              // shots
@@ -654,7 +652,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 1000, -3),      // repeat
     wait(FOREVER),                    // the phase is over
     marker(),
-    // Kind 33, ROSSA: the upper-entry twin of kind 30.
+    // KIND_ROSSA_UPPER: the upper-entry twin of KIND_ROSSA.
     velocity(-5, 2, 24),              // fly in down-left
     brake_slow(20),                   // stop
     set_shot(cell(1, RED), LEFT, 0),  // red arrows
@@ -667,7 +665,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(0, 1, 40),        // away downward
     wait(FOREVER),                    // gone
     marker(),
-    // Kind 34, L ETOIRS: nothing but a spiral of stars that closes in and
+    // KIND_L_ETOIRS: nothing but a spiral of stars that closes in and
     // bursts out again; it throws its star rings while the spiral shows
     // and is gone with it.
     wait(24),                        // the spiral closes in
@@ -684,7 +682,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_field(HIT_RADIUS, 0),        // nothing left to hit
     velocity(0, -24, FOREVER),       // and it is gone upward
     marker(),
-    // Kind 35, SHARLEY: a shield that passes its damage to its parent.
+    // KIND_SHARLEY_SHIELD: a shield that passes its damage to its parent.
     set_field(LOOP1, 0),              // rounds
     set_shot(cell(3, RED), LEFT, 0),  // red bullets
     set_firing(24, 3, TOP),           // from PhaseLevel 4 on
@@ -693,7 +691,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 1000, -3),      // repeat
     wait(FOREVER),                    // the phase is over
     marker(),
-    // Kind 36, MARIEL: the shield twin with bouncing bullets.
+    // KIND_MARIEL: the shield twin with bouncing bullets.
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(3, CYAN), -5, BOUNCE),  // bouncing cyan bullets, turning with age
     set_firing(16, 5, TOP),               // from PhaseLevel 6 on
@@ -702,7 +700,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 1000, -3),          // repeat
     wait(FOREVER),                        // the phase is over
     marker(),
-    // Kind 37, USA BEAMER: glides in from the right and fires a laser left.
+    // KIND_USA_BEAMER_LEFTWARD: glides in from the right and fires a laser left.
     velocity(-6, 0, 24),               // glide in
     brake(6),                          // stop
     wait(35),                          // charge until age 65
@@ -713,7 +711,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(1, 0, 8),               // back out to the right
     wait(FOREVER),                     // gone
     marker(),
-    // Kind 38, USA BEAMER: the twin from the left, firing right.
+    // KIND_USA_BEAMER_RIGHTWARD: the twin from the left, firing right.
     velocity(6, 0, 24),                 // glide in
     brake(6),                           // stop
     wait(35),                           // charge until age 65
@@ -724,7 +722,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate(-1, 0, 8),               // back out to the left
     wait(FOREVER),                      // gone
     marker(),
-    // Kind 39, SAMOHT JR: a fast fighter firing streams as it passes.
+    // KIND_SAMOHT_JR: a fast fighter firing streams as it passes.
     velocity(-4, 0, 30),               // fly in
     set_shot(cell(1, GOLD), LEFT, 0),  // gold arrows
     set_firing(32, ANY, TOP),          // at every level
@@ -735,7 +733,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(-1, 0, 40),        // speed off to the left
     wait(FOREVER),                     // gone
     marker(),
-    // Kind 40, MARICANOSO: a large enemy that calls beamers (its own code)
+    // KIND_MARICANOSO: a large enemy that calls beamers (its own code)
     // and fires fans.
     velocity(-4, 0, 40),               // fly in 160 pixels
     brake_slow(16),                    // stop
@@ -749,33 +747,33 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 9, -6),          // nine rounds
     velocity(5, 0, FOREVER),           // away to the right
     marker(),
-    // Kind 41, BALMYA: a large enemy of brake-and-aim spreads, sending
+    // KIND_BALMYA: a large enemy of brake-and-aim spreads, sending
     // spiralling SCARABE ahead of it.
-    velocity(-4, 0, 40),                   // fly in 160 pixels
-    brake_slow(16),                        // stop
-    spawn_child(567, -40, 0),              // a SCARABE that spirals ahead of it
-    set_shot(cell(3, GOLD), LEFT, BRAKE),  // gold bullets that brake and return
-    set_firing(32, ANY, 6),                // up to PhaseLevel 5
-    spread(1280, 6, 512),                  // a burst of 6 forward
-    set_firing(32, 5, TOP),                // from PhaseLevel 6 on
-    spread(1280, 12, 512),                 // a wide burst of 12
-    wait(40),                              // pause
-    spawn_child(567, -40, 0),              // a second SCARABE
-    set_field(LOOP1, 0),                   // rounds
-    set_shot(cell(2, RED), LEFT, 0),       // red bullets
-    set_firing(32, ANY, TOP),              // at every level
-    aimed_fan(416, 3, 24),                 // aimed fan of 3
-    wait(40),                              // pause
-    set_shot(cell(3, GOLD), LEFT, BRAKE),  // gold bullets that brake and return
-    set_firing(32, ANY, 6),                // up to PhaseLevel 5
-    spread(1280, 6, 512),                  // a burst of 6 forward
-    set_firing(32, 5, TOP),                // from PhaseLevel 6 on
-    spread(1280, 12, 512),                 // a wide burst of 12
-    wait(40),                              // pause
-    count_jump(LOOP1, 8, -10),             // eight rounds
-    velocity(5, 0, FOREVER),               // away to the right
+    velocity(-4, 0, 40),                       // fly in 160 pixels
+    brake_slow(16),                            // stop
+    spawn_child(TYPE_SCARABE_SPIRAL, -40, 0),  // a SCARABE that spirals ahead of it
+    set_shot(cell(3, GOLD), LEFT, BRAKE),      // gold bullets that brake and return
+    set_firing(32, ANY, 6),                    // up to PhaseLevel 5
+    spread(1280, 6, 512),                      // a burst of 6 forward
+    set_firing(32, 5, TOP),                    // from PhaseLevel 6 on
+    spread(1280, 12, 512),                     // a wide burst of 12
+    wait(40),                                  // pause
+    spawn_child(TYPE_SCARABE_SPIRAL, -40, 0),  // a second SCARABE
+    set_field(LOOP1, 0),                       // rounds
+    set_shot(cell(2, RED), LEFT, 0),           // red bullets
+    set_firing(32, ANY, TOP),                  // at every level
+    aimed_fan(416, 3, 24),                     // aimed fan of 3
+    wait(40),                                  // pause
+    set_shot(cell(3, GOLD), LEFT, BRAKE),      // gold bullets that brake and return
+    set_firing(32, ANY, 6),                    // up to PhaseLevel 5
+    spread(1280, 6, 512),                      // a burst of 6 forward
+    set_firing(32, 5, TOP),                    // from PhaseLevel 6 on
+    spread(1280, 12, 512),                     // a wide burst of 12
+    wait(40),                                  // pause
+    count_jump(LOOP1, 8, -10),                 // eight rounds
+    velocity(5, 0, FOREVER),                   // away to the right
     marker(),
-    // Kind 42, SCARABE: a spinning beetle that opens up to shoot.
+    // KIND_SCARABE: a spinning beetle that opens up to shoot.
     velocity(-4, 0, 30),               // fly in
     set_field(HIT_RADIUS, 4000),       // hittable from now on
     set_shot(cell(2, GOLD), LEFT, 0),  // gold bullets
@@ -786,7 +784,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(416, 5, 64),             // aimed fan of 5
     wait(FOREVER),                     // fly off
     marker(),
-    // Kind 43, KABOCHA: a quick pumpkin weaving through the field.
+    // KIND_KABOCHA_WEAVE: a quick pumpkin weaving through the field.
     set_field(VX, -4, 1),        // speed 3 to 4 to the left
     set_field(LOOP1, 0),         // weaves
     accelerate_slow(0, 1, 16),   // weave down
@@ -795,7 +793,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 2, -3),    // two weaves
     wait(FOREVER),               // fly off
     marker(),
-    // Kind 44, KABOCHA: a pumpkin that stops to fire, a spread from
+    // KIND_KABOCHA_STOP: a pumpkin that stops to fire, a spread from
     // PhaseLevel 6 on.
     velocity(-6, 0, 30),              // fly in
     brake(6),                         // stop
@@ -810,7 +808,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     accelerate_slow(-1, 0, 40),       // on to the left
     wait(FOREVER),                    // gone
     marker(),
-    // Kind 45, GABRIEL: a large ship of sweeping lasers and zigzag fans.
+    // KIND_GABRIEL: a large ship of sweeping lasers and zigzag fans.
     velocity(-4, 0, 40),                      // fly in 160 pixels
     brake_slow(16),                           // stop
     set_field(LOOP1, 0),                      // rounds
@@ -826,7 +824,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 6, -9),                 // six rounds
     velocity(5, 0, FOREVER),                  // away to the right
     marker(),
-    // Kind 46, TRAINZ: a car of a train (each calls the next one).
+    // KIND_TRAINZ: a car of a train (each calls the next one).
     set_field(PARENT, 0),              // placed behind the car before, then runs on its own
     velocity(5, 0, 1),                 // roll right
     wait(60),                          // roll
@@ -837,14 +835,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     fan(256, 3, 96),                   // a fan downward
     wait(FOREVER),                     // roll on
     marker(),
-    // Kind 47, KABOCHA: flies straight and fires once.
+    // KIND_KABOCHA_STRAIGHT: flies straight and fires once.
     velocity(-5, 0, 40),               // fly left
     set_shot(cell(3, GOLD), LEFT, 0),  // gold bullets
     set_firing(32, 4, TOP),            // from PhaseLevel 5 on
     aimed_single(448),                 // aimed bullet
     wait(FOREVER),                     // fly off
     marker(),
-    // Kind 48, KABOCHA: loops back to the right firing, a fan from
+    // KIND_KABOCHA_LOOP: loops back to the right firing, a fan from
     // PhaseLevel 7 on.
     velocity(-6, 0, 30),                 // fly in
     accelerate_slow(1, 0, 48),           // loop back
@@ -855,7 +853,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_fan(416, 3, 80),               // aimed fan of 3
     wait(FOREVER),                       // off to the right
     marker(),
-    // Kind 49, CUCURBITA MOSCHATA: grows out of flashes, then rocks and
+    // KIND_CUCURBITA_MOSCHATA: grows out of flashes, then rocks and
     // fires rings, dense ones from PhaseLevel 6 on.
     wait(133),                                  // grows to full size
     set_field(HIT_RADIUS, 9000),                // hittable
@@ -884,7 +882,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 7, -20),                  // fourteen rounds
     velocity(5, 0, FOREVER),                    // away to the right
     marker(),
-    // Kind 50, R CANNON: an unseen cannon circling its parent's head and
+    // KIND_R_CANNON: an unseen cannon circling its parent's head and
     // firing from PhaseLevel 6 on.
     set_field(LOOP1, 0),              // shots
     set_shot(cell(2, RED), LEFT, 0),  // red bullets
@@ -894,14 +892,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 1000, -3),      // repeat
     wait(FOREVER),                    // the phase is over
     marker(),
-    // Kind 51, DANCING EDGE: spins in place, then dashes (its own code).
+    // KIND_DANCING_EDGE: spins in place, then dashes (its own code).
     contact(wait(FOREVER)),  // cuts players it touches
     marker(),
-    // Kind 52, HIGHWAY: unseen; its own code fires the bullet walls.
+    // KIND_HIGHWAY: unseen; its own code fires the bullet walls.
     wait(300),                // the walls run
     velocity(2, 0, FOREVER),  // then it moves out to the right and is gone
     marker(),
-    // Kind 53, EL DORADA: a long serpent; stopped, it fans from its
+    // KIND_EL_DORADA: a long serpent; stopped, it fans from its
     // segments (its own code).
     velocity(-4, 0, 60),          // glide in
     brake(4),                     // stop: the segments fire
@@ -909,7 +907,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(240),                    // hold
     velocity(-4, 0, 1000),        // slide away
     marker(),
-    // Kind 54, MADMAX: charges across, swerving at the player.
+    // KIND_MADMAX: charges across, swerving at the player.
     velocity(-3, 0, 20),               // enter
     accelerate(-1, 0, 6),              // speed up to 9
     set_shot(cell(2, GOLD), LEFT, 0),  // gold bullets
@@ -917,7 +915,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     aimed_single(384),                 // aimed bullet
     wait(FOREVER),                     // charge off
     marker(),
-    // Kind 55, SCARABE: a child that moves out ahead of its parent, spirals
+    // KIND_SCARABE_SPIRAL: a child that moves out ahead of its parent, spirals
     // round that point while still (its own code) and aims.
     velocity(-6, 0, 20),               // move out 120 pixels ahead
     brake(6),                          // stop: the spiral begins
@@ -929,45 +927,45 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     count_jump(LOOP1, 6, -3),          // six shots
     velocity(-6, 0, 1000),             // away to the left
     marker(),
-    // Kind 56, ELYSIUM: the second boss, shielded, with a last form.
-    wait(80),                            // rises with its control
-    velocity(2, 0, 24),                  // slides right, off its control (past x 520)
-    brake(2),                            // and stops
-    set_field(ARMOUR, 2400),             // armour it can lose
-    set_field(LIFE, 2400),               // and its gauge
-    set_field(HIT_RADIUS, 8000),         // hittable
-    spawn_child(547, -40, -96),          // SHARLEY shield above
-    spawn_child(548, -40, 96),           // MARIEL shield below
-    spawn_child(562, -32, 0),            // an R CANNON circling in front
-    set_field(LOOP1, 0),                 // rounds
-    set_shot(cell(5, GOLD), -4, 0),      // large gold bullets, turning
-    set_firing(16, ANY, TOP),            // at every level
-    fan(256, 20, 51),                    // ring of 20
-    wait(40),                            // pause
-    set_shot(cell(1, VIOLET), LEFT, 0),  // violet arrows
-    aimed_stream(512, 4, 5),             // aimed stream
-    set_firing(16, 6, TOP),              // from PhaseLevel 7 on
-    missile(2304),                       // a homing missile
-    wait(40),                            // pause
-    set_shot(cell(0, GOLD), LEFT, 0),    // laser
-    set_firing(0, 10, TOP),              // from PhaseLevel 11 on
-    aimed_laser(2048, 60, 144),          // aimed laser
-    wait(40),                            // pause
-    count_jump(LOOP1, 1000, -13),        // repeat
-    wait(FOREVER),                       // the phase is over
+    // KIND_ELYSIUM: the second boss, shielded, with a last form.
+    wait(80),                                    // rises with its control
+    velocity(2, 0, 24),                          // slides right, off its control (past x 520)
+    brake(2),                                    // and stops
+    set_field(ARMOUR, 2400),                     // armour it can lose
+    set_field(LIFE, 2400),                       // and its gauge
+    set_field(HIT_RADIUS, 8000),                 // hittable
+    spawn_child(TYPE_SHARLEY_SHIELD, -40, -96),  // SHARLEY shield above
+    spawn_child(TYPE_MARIEL, -40, 96),           // MARIEL shield below
+    spawn_child(TYPE_R_CANNON, -32, 0),          // an R CANNON circling in front
+    set_field(LOOP1, 0),                         // rounds
+    set_shot(cell(5, GOLD), -4, 0),              // large gold bullets, turning
+    set_firing(16, ANY, TOP),                    // at every level
+    fan(256, 20, 51),                            // ring of 20
+    wait(40),                                    // pause
+    set_shot(cell(1, VIOLET), LEFT, 0),          // violet arrows
+    aimed_stream(512, 4, 5),                     // aimed stream
+    set_firing(16, 6, TOP),                      // from PhaseLevel 7 on
+    missile(2304),                               // a homing missile
+    wait(40),                                    // pause
+    set_shot(cell(0, GOLD), LEFT, 0),            // laser
+    set_firing(0, 10, TOP),                      // from PhaseLevel 11 on
+    aimed_laser(2048, 60, 144),                  // aimed laser
+    wait(40),                                    // pause
+    count_jump(LOOP1, 1000, -13),                // repeat
+    wait(FOREVER),                               // the phase is over
     marker(),
-    // Kind 57, BOSS CTRL2: brings in the second boss.
-    spawn_child(568, -48, -96),  // ELYSIUM as a child
-    velocity(0, -6, 50),         // rise from below the screen
-    brake_slow(24),              // stop with ELYSIUM at y 248
-    sound(SE_BOMB_ATTACK),       // its arrival
-    wait_fewer(2, 630, 10000),   // until ELYSIUM has fallen
-    wait(FOREVER),               // its own code ends the phase
+    // KIND_BOSS_CTRL2: brings in the second boss.
+    spawn_child(TYPE_ELYSIUM, -48, -96),  // ELYSIUM as a child
+    velocity(0, -6, 50),                  // rise from below the screen
+    brake_slow(24),                       // stop with ELYSIUM at y 248
+    sound(SE_BOMB_ATTACK),                // its arrival
+    wait_fewer(2, 630, 10000),            // until ELYSIUM has fallen
+    wait(FOREVER),                        // its own code ends the phase
     marker(),
-    // Kind 58: unused.
+    // KIND_UNUSED_58: never spawned.
     wait(FOREVER),  // idle
     marker(),
-    // Kind 59's script is the all-zero record that follows: a wait that
+    // KIND_UNUSED_59's script is the all-zero record that follows: a wait that
     // never ends.
 };
 

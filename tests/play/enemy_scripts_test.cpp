@@ -19,6 +19,7 @@
 #include "play/play_loop.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "tables/enemy_kind_ids.h"
 #include "tables/enemy_scripts.h"
 #include "../support/call_log.h"
 #include "stage_world.h"
@@ -29,7 +30,7 @@ constexpr int CONTROLLER = 4;
 constexpr int PLAYER = 5;
 constexpr int ENEMY = 20;
 constexpr int DURATION = 3000;
-constexpr int IDLE_TYPE = OBJ_ENEMY + 58;  // a kind without own code
+constexpr int IDLE_TYPE = TYPE_UNUSED_58;  // a kind without own code
 constexpr int MARK = 28;                   // a field no command here touches
 
 constexpr ScriptRecord R(int op, int a1 = 0, int a2 = 0, int a3 = 0) { return {op, a1, a2, a3}; }
@@ -265,14 +266,14 @@ TEST_F(EnemyScripts, CountedLoopRunsItsCountAndFallsThroughAtOnceWhenAtTheLimit)
 TEST_F(EnemyScripts, SpawnsMakeChildrenOnlyThroughTheChildCommand)
 {
     live_enemies = 1;
-    run({R(SC_SPAWN_CHILD, OBJ_ENEMY + 25, -48, -104), R(SC_SPAWN, OBJ_ENEMY + 26, 600, 100), MARKER_SET,
+    run({R(SC_SPAWN_CHILD, TYPE_FANGER, -48, -104), R(SC_SPAWN, TYPE_DRAVOBONE, 600, 100), MARKER_SET,
          R(SC_WAIT, 0, 0, 0)});
     EXPECT_EQ(actors.f[MARK][ENEMY], 77);
     EXPECT_EQ(live_enemies, 3);
     int child = -1, loose = -1;
     for (int s = 0; s < ACTOR_SLOTS; s++) {
-        if (actors.f[A_TYPE][s] == OBJ_ENEMY + 25) child = s;
-        if (actors.f[A_TYPE][s] == OBJ_ENEMY + 26) loose = s;
+        if (actors.f[A_TYPE][s] == TYPE_FANGER) child = s;
+        if (actors.f[A_TYPE][s] == TYPE_DRAVOBONE) loose = s;
     }
     ASSERT_GE(child, 0);
     ASSERT_GE(loose, 0);
@@ -284,7 +285,7 @@ TEST_F(EnemyScripts, SpawnsMakeChildrenOnlyThroughTheChildCommand)
     for (int s = 4; s < ACTOR_SLOTS; s++)
         if (actors.f[A_TYPE][s] == 0) actors.f[A_TYPE][s] = OBJ_STAGE_CONTROLLER;
     position = 0;
-    EXPECT_TRUE(run({R(SC_SPAWN_CHILD, OBJ_ENEMY + 25, 0, 0), R(SC_WAIT, 0, 0, 0)}));
+    EXPECT_TRUE(run({R(SC_SPAWN_CHILD, TYPE_FANGER, 0, 0), R(SC_WAIT, 0, 0, 0)}));
     EXPECT_EQ(position, 4);
     EXPECT_EQ(actors.f[A_PARENT][0], 0);
 }
@@ -565,21 +566,21 @@ TEST(EnemyScriptTable, MarkersSeparateTheKindsScripts)
     EXPECT_EQ(find_enemy_script(-3), 0);
     EXPECT_EQ(find_enemy_script(1), 4);
     EXPECT_EQ(find_enemy_script(2), 8);
-    for (int kind = 1; kind <= 59; kind++) {
+    for (int kind = 1; kind <= KIND_UNUSED_59; kind++) {
         const int p = find_enemy_script(kind);
         ASSERT_GT(p, 0) << kind;
         EXPECT_EQ(p % 4, 0);
         EXPECT_EQ(enemy_scripts[p / 4 - 1].op, SC_MARKER) << kind;
     }
     // After the last marker: one all-zero record, a wait that never ends.
-    const ScriptRecord& z = enemy_scripts[find_enemy_script(59) / 4];
+    const ScriptRecord& z = enemy_scripts[find_enemy_script(KIND_UNUSED_59) / 4];
     EXPECT_EQ(z.op | z.a1 | z.a2 | z.a3, 0);
     for (int kind = 60; kind <= 63; kind++) EXPECT_EQ(find_enemy_script(kind), -1) << kind;
 }
 
 TEST(EnemyScriptTable, KeepsTheMissileAndTheFirstWaveExactly)
 {
-    const std::vector<ScriptRecord> missile = script_of(12);
+    const std::vector<ScriptRecord> missile = script_of(KIND_MISSOWWWWWE);
     const int expected[][4] = {{0, 0, 0, 12},    {25, -64, 0, 24}, {72, 24, 0, 0},   {24, 0, 0, 0},
                                {73, 24, 20, -1}, {153, 96, 0, 30}, {128, 0, 0, 1000}};
     ASSERT_EQ(missile.size(), std::size(expected));
@@ -589,7 +590,7 @@ TEST(EnemyScriptTable, KeepsTheMissileAndTheFirstWaveExactly)
                   (std::vector<int>{expected[i][0], expected[i][1], expected[i][2], expected[i][3]}))
             << i;
     }
-    const ScriptRecord first = script_of(2)[0];
+    const ScriptRecord first = script_of(KIND_KABOCHA_DART)[0];
     EXPECT_EQ((std::vector<int>{first.op, first.a1, first.a2, first.a3}), (std::vector<int>{17, -8, 0, 2}));
 }
 
@@ -598,7 +599,7 @@ TEST(EnemyScriptTable, KeepsTheMissileAndTheFirstWaveExactly)
 // by zero, scripts that run on into the next kind.
 TEST(EnemyScriptTable, EveryScriptStaysInsideItselfAndEndsInALongWaitOrALeave)
 {
-    for (int kind = 2; kind <= 58; kind++) {
+    for (int kind = KIND_KABOCHA_DART; kind <= KIND_UNUSED_58; kind++) {
         SCOPED_TRACE(kind);
         const std::vector<ScriptRecord> s = script_of(kind);
         ASSERT_FALSE(s.empty());
@@ -684,15 +685,20 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
     struct Host {
         int kind, host, x, y;
     };
-    // Children of a still host (kind 58) or of the control that brings them.
-    const Host hosts[] = {{23, 22, 0, 0},    {24, 22, 0, 0},   {25, 22, 0, 0},   {26, 22, 0, 0},
-                          {27, 22, 0, 0},    {28, 22, 0, 0},   {32, 58, 0, 0},   {35, 58, -40, -96},
-                          {36, 58, -40, 96}, {50, 58, -32, 0}, {55, 58, -40, 0}, {56, 57, 0, 0}};
+    // Children of a still host (KIND_UNUSED_58) or of the control that brings them.
+    const Host hosts[] = {
+        {KIND_CHATNOIR, KIND_BOSS_CTRL1, 0, 0},        {KIND_LE_PAILLE_AU_NEZ, KIND_BOSS_CTRL1, 0, 0},
+        {KIND_FANGER, KIND_BOSS_CTRL1, 0, 0},          {KIND_DRAVOBONE, KIND_BOSS_CTRL1, 0, 0},
+        {KIND_DRAVOWING, KIND_BOSS_CTRL1, 0, 0},       {KIND_DRAVOLUNE, KIND_BOSS_CTRL1, 0, 0},
+        {KIND_FOXBLAZE, KIND_UNUSED_58, 0, 0},         {KIND_SHARLEY_SHIELD, KIND_UNUSED_58, -40, -96},
+        {KIND_MARIEL, KIND_UNUSED_58, -40, 96},        {KIND_R_CANNON, KIND_UNUSED_58, -32, 0},
+        {KIND_SCARABE_SPIRAL, KIND_UNUSED_58, -40, 0}, {KIND_ELYSIUM, KIND_BOSS_CTRL2, 0, 0},
+    };
     headless_reset();
     reset_settings();
     headless_set_no_raster(true);
     settings.frame_rate = FRAME_RATE_60;
-    for (int kind = 2; kind <= 58; kind++) {
+    for (int kind = KIND_KABOCHA_DART; kind <= KIND_UNUSED_58; kind++) {
         SCOPED_TRACE(kind);
         begin_script_field(1 + kind % 21);
         auto& a = actors.f;
@@ -700,19 +706,19 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
         for (const Host& h : hosts)
             if (h.kind == kind) host = &h;
         int slot = -1;
-        if (kind == 12) {
-            slot = spawn_child_enemy(OBJ_ENEMY + 12, 600, 240, 512, 2304);
-        } else if (host && host->host == 58) {
-            const int parent = spawn_enemy(OBJ_ENEMY + 58, 480, 240);
+        if (kind == KIND_MISSOWWWWWE) {
+            slot = spawn_child_enemy(TYPE_MISSOWWWWWE, 600, 240, 512, 2304);
+        } else if (host && host->host == KIND_UNUSED_58) {
+            const int parent = spawn_enemy(TYPE_UNUSED_58, 480, 240);
             slot = spawn_enemy(OBJ_ENEMY + kind, host->x, host->y);
             a[A_PARENT][slot] = parent;
         } else if (host) {
             spawn_enemy(OBJ_ENEMY + host->host, 528, 704);
         } else {
             int x = 672, y = 240;
-            if (kind == 22 || kind == 57) x = 528, y = 704;
-            if (kind == 17 || kind == 38 || kind == 46) x = -32;
-            if (kind == 21) x = 320, y = 560;
+            if (kind == KIND_BOSS_CTRL1 || kind == KIND_BOSS_CTRL2) x = 528, y = 704;
+            if (kind == KIND_ASSROCK_RIGHTWARD || kind == KIND_USA_BEAMER_RIGHTWARD || kind == KIND_TRAINZ) x = -32;
+            if (kind == KIND_MARIENORE) x = 320, y = 560;
             slot = spawn_enemy(OBJ_ENEMY + kind, x, y);
         }
         const std::vector<ScriptRecord> script = script_of(kind);
@@ -755,7 +761,7 @@ TEST(EnemyScriptTable, EveryKindRuns3000FramesInsideItsScript)
     stage_timer = 0;
 }
 
-// Kind 55's own code spirals it round its offset only while it is a child:
+// KIND_SCARABE_SPIRAL's own code spirals it round its offset only while it is a child:
 // BALMYA's two SCARABE stay inside the field through their spiral and leave
 // only on their last record, flying off to the left.
 TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
@@ -765,23 +771,23 @@ TEST(EnemyScriptTable, BalmyaSendsItsScarabeOnABoundedSpiral)
     headless_set_no_raster(true);
     begin_script_field(11);
     auto& a = actors.f;
-    const int balmya = spawn_enemy(OBJ_ENEMY + 41, 672, 240);
-    const std::vector<ScriptRecord> script = script_of(55);
-    const int last = find_enemy_script(55) + 4 * (static_cast<int>(script.size()) - 1);
+    const int balmya = spawn_enemy(TYPE_BALMYA, 672, 240);
+    const std::vector<ScriptRecord> script = script_of(KIND_SCARABE_SPIRAL);
+    const int last = find_enemy_script(KIND_SCARABE_SPIRAL) + 4 * (static_cast<int>(script.size()) - 1);
     struct Scarabe {
         int serial, position, x, y;
         bool gone;
     };
     std::vector<Scarabe> seen;
     std::vector<int> serials;
-    for (int frame = 0; frame < 1000 && a[A_TYPE][balmya] == OBJ_ENEMY + 41; frame++) {
+    for (int frame = 0; frame < 1000 && a[A_TYPE][balmya] == TYPE_BALMYA; frame++) {
         a[S_PHASE_TIMER][CONTROLLER] = stage_timer = frame;
         a[A_INVULNERABLE][PLAYER] = 10;
         for (int s = 0; s < ACTOR_SLOTS; s++)
             if (a[A_TYPE][s] & 0x200) update_enemy(s);
         for (Scarabe& c : seen) c.gone = true;
         for (int s = 0; s < ACTOR_SLOTS; s++) {
-            if (a[A_TYPE][s] != OBJ_ENEMY + 55) continue;
+            if (a[A_TYPE][s] != TYPE_SCARABE_SPIRAL) continue;
             auto it =
                 std::find_if(seen.begin(), seen.end(), [&](const Scarabe& c) { return c.serial == a[A_SERIAL][s]; });
             if (it == seen.end()) {

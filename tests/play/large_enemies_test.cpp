@@ -11,22 +11,20 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "tables/enemy_kind_ids.h"
 #include "tables/enemy_scripts.h"
 
 using namespace game_fixture;
 
 namespace {
 
-constexpr int SHARLEY = 6;
-constexpr int ATODELIE = 20;
-constexpr int BOSS_CONTROL = 22;
-constexpr int CHATNOIR = 23;
-constexpr int PART_KINDS[] = {24, 25, 25, 26, 27, 28};
+constexpr int PART_KINDS[] = {KIND_LE_PAILLE_AU_NEZ, KIND_FANGER,    KIND_FANGER,
+                              KIND_DRAVOBONE,        KIND_DRAVOWING, KIND_DRAVOLUNE};
 constexpr int MAX_FRAMES = 6000;
 constexpr int HOT_GUNS = 80;  // the firing player's heat at which it stops tapping
 constexpr int COOL_GUNS = 8;  // and at which it taps again
 
-bool is_part(int kind) { return kind >= 24 && kind <= 28; }
+bool is_part(int kind) { return kind >= KIND_LE_PAILLE_AU_NEZ && kind <= KIND_DRAVOLUNE; }
 
 // One enemy as last seen before it left the pool.
 struct Seen {
@@ -82,7 +80,7 @@ void look(Watch& w, int f)
             e.born = f;
             if (is_part(kind) && ++w.parts_seen == 6) w.parts_frame = f;
         }
-        if (kind == CHATNOIR) {
+        if (kind == KIND_CHATNOIR) {
             if (a[A_PARENT][s] == 0 && w.detach_frame == 0) {
                 w.detach_frame = f;
                 w.detach_live = live_enemies;
@@ -94,7 +92,7 @@ void look(Watch& w, int f)
             w.gems_before = count_objects(OBJ_GEM);
             w.life_items_before = count_objects(OBJ_LIFE_ITEM);
         }
-        if (kind == BOSS_CONTROL && a[A_COMBO_TIMER][s] > 0 && w.trigger_frame == 0) w.trigger_frame = f;
+        if (kind == KIND_BOSS_CTRL1 && a[A_COMBO_TIMER][s] > 0 && w.trigger_frame == 0) w.trigger_frame = f;
         e.armour = a[A_ARMOUR][s];
         e.x = a[A_X][s];
         e.y = a[A_Y][s];
@@ -108,7 +106,7 @@ void look(Watch& w, int f)
         }
         Seen e = it->second;
         e.gone = f;
-        if (e.kind == CHATNOIR && e.destroyed()) {
+        if (e.kind == KIND_CHATNOIR && e.destroyed()) {
             w.boss_death_frame = f;
             w.level_after = phase_level;
             w.gems_after = count_objects(OBJ_GEM);
@@ -129,8 +127,8 @@ int target_y()
     for (int s = 0; s < ACTOR_SLOTS; s++) {
         if (!is_enemy_type(a[A_TYPE][s]) || a[A_HIT_RADIUS][s] == 0) continue;
         const int kind = a[A_TYPE][s] - OBJ_ENEMY;
-        if (kind != SHARLEY && kind != ATODELIE && kind != CHATNOIR && !is_part(kind)) continue;
-        const int rank = kind == CHATNOIR ? 0 : a[A_ARMOUR][s];
+        if (kind != KIND_SHARLEY && kind != KIND_ATODELIE && kind != KIND_CHATNOIR && !is_part(kind)) continue;
+        const int rank = kind == KIND_CHATNOIR ? 0 : a[A_ARMOUR][s];
         if (y < 0 || rank < best) {
             y = a[A_Y][s];
             best = rank;
@@ -222,7 +220,7 @@ TEST(BossFight, FiringPlayerDestroysTheBossInThePartsOrder)
 
         // The final form stays in the field and is shot down in time; its
         // kill pays its gems and a PhaseLevel, a life item below ADVANCED.
-        const Seen* boss = first_of(w, CHATNOIR);
+        const Seen* boss = first_of(w, KIND_CHATNOIR);
         ASSERT_NE(boss, nullptr);
         EXPECT_TRUE(boss->destroyed());
         EXPECT_TRUE(w.boss_in_field);
@@ -248,16 +246,16 @@ TEST(BossFight, UntouchedBossWaitsForItsPartsAndOnlyTheTimeSendsItAway)
     EXPECT_LT(w.detach_live, 3);
     EXPECT_TRUE(w.boss_in_field);
     // Both are gone before the players' last phase begins.
-    EXPECT_NE(first_of(w, CHATNOIR), nullptr);
-    EXPECT_NE(first_of(w, BOSS_CONTROL), nullptr);
+    EXPECT_NE(first_of(w, KIND_CHATNOIR), nullptr);
+    EXPECT_NE(first_of(w, KIND_BOSS_CTRL1), nullptr);
     for (const auto& e : w.gone) {
         SCOPED_TRACE(e.kind);
-        EXPECT_FALSE(e.destroyed() && e.kind != BOSS_CONTROL);
+        EXPECT_FALSE(e.destroyed() && e.kind != KIND_BOSS_CTRL1);
         if (is_part(e.kind)) {
             EXPECT_TRUE(left_from_its_way_out(e)) << "left at script " << e.script;
         }
         // The boss and its control leave only once the time is up.
-        if (e.kind == CHATNOIR || e.kind == BOSS_CONTROL) {
+        if (e.kind == KIND_CHATNOIR || e.kind == KIND_BOSS_CTRL1) {
             EXPECT_GT(e.stage_timer, 2400);
         }
     }
@@ -270,7 +268,7 @@ TEST(LargeEnemies, MidBossesStayUntilShotDownOrTheirCourseEnds)
         int phase;
         int kind;
     };
-    for (const Case c : {Case{2, SHARLEY}, Case{3, ATODELIE}}) {
+    for (const Case c : {Case{2, KIND_SHARLEY}, Case{3, KIND_ATODELIE}}) {
         const auto gone = [&c](const Watch& w) { return first_of(w, c.kind) != nullptr; };
         for (const bool firing : {false, true}) {
             SCOPED_TRACE(testing::Message() << "kind " << c.kind << (firing ? " firing" : " idle"));

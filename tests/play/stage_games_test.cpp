@@ -13,6 +13,7 @@
 #include <string>
 
 #include "stage/stage_run.h"
+#include "tables/enemy_kind_ids.h"
 
 using namespace stage_run;
 
@@ -32,19 +33,20 @@ const Game GAMES[] = {
     {"duet_idle_level_11", PILOT_IDLE, 2, 2}, {"duet_firing_level_11", PILOT_FIRING, 2, 2},
 };
 
-constexpr int FIRST_KIND = 2;
-constexpr int LAST_KIND = 55;  // 56 and 57 belong to the second stage's boss
+constexpr int FIRST_KIND = KIND_KABOCHA_DART;
+constexpr int LAST_KIND = KIND_SCARABE_SPIRAL;  // ELYSIUM and its control belong to the second stage
 constexpr int BOSS_PARTS = 6;
 // The great pumpkin, SHARLEY, MARICANOSO, GABRIEL, ATODELIE and MARIENORE
 // each hold the field long enough, and alone enough, for one firing player;
 // phase 3's other large enemies share its time.
-constexpr int SHOT_DOWN_KINDS[] = {49, 6, 40, 45, 20, 21};
+constexpr int SHOT_DOWN_KINDS[] = {KIND_CUCURBITA_MOSCHATA, KIND_SHARLEY,  KIND_MARICANOSO, KIND_GABRIEL,
+                                   KIND_ATODELIE,           KIND_MARIENORE};
 constexpr int FINAL_FORM_LIVE_BELOW = 3;
 // Each wave phase reaches its closing stream with this much of it left.
 constexpr int STREAM_LEFT = 300;
 // Nothing but the low pumpkin row stays over the bottom bar longer.
 constexpr int BAR_FRAMES = 120;
-constexpr int KIND_LOW_ROW = 2;
+constexpr int LOW_ROW_KIND = KIND_KABOCHA_DART;
 
 std::string what(const EnemyLife& e)
 {
@@ -85,7 +87,7 @@ TEST_P(StageGame, EveryKindComesLargeEnemiesStayAndTheBossFightRunsInOrder)
             EXPECT_FALSE(e.left_early()) << what(e);
             EXPECT_FALSE(e.cut_off) << what(e) << ": cut off by the phase end at record " << e.cut_off_record + 1;
         }
-        if (e.kind != KIND_LOW_ROW) {
+        if (e.kind != LOW_ROW_KIND) {
             EXPECT_LE(e.bar_frames, BAR_FRAMES) << what(e) << " rests over the bottom bar";
         }
     }

@@ -64,7 +64,7 @@ struct Telling {
 const int R = RANDOM_POSITION;
 
 const Telling TELLING[] = {
-    {"kind 2",
+    {"kind 2",  // KIND_KABOCHA_DART
      false,
      2,
      WHOLE,
@@ -82,7 +82,7 @@ const Telling TELLING[] = {
       {55, 48, 11, 22},
       {43, 544, 4, 128},
       {0, 0, 0, 1024}}},
-    {"kind 12",
+    {"kind 12",  // KIND_MISSOWWWWWE
      false,
      12,
      WHOLE,
@@ -93,21 +93,21 @@ const Telling TELLING[] = {
       {73, 24, 20, -1},
       {153, 96, 0, 30},
       {128, 0, 0, 1000}}},
-    {"kind 22",
+    {"kind 22",  // KIND_BOSS_CTRL1
      false,
      22,
      IN_ORDER,
-     {{28, 535, -48, -104},
+     {{28, 535, -48, -104},  // TYPE_CHATNOIR
       {17, 0, -8, 30},
       {19, 0, 1, 32},
       {76, 12, 0, 0},
       {0, 0, 0, 600},
-      {28, 540, -48, -264},
-      {28, 537, -128, -216},
-      {28, 536, 72, -104},
-      {28, 538, -152, -104},
-      {28, 539, -48, 56},
-      {28, 537, -128, 8},
+      {28, 540, -48, -264},   // TYPE_DRAVOLUNE
+      {28, 537, -128, -216},  // TYPE_FANGER
+      {28, 536, 72, -104},    // TYPE_LE_PAILLE_AU_NEZ
+      {28, 538, -152, -104},  // TYPE_DRAVOBONE
+      {28, 539, -48, 56},     // TYPE_DRAVOWING
+      {28, 537, -128, 8},     // TYPE_FANGER
       {76, 22, 0, 0},
       {8, 4, 30, 3000},
       {76, 12, 0, 0},
@@ -116,7 +116,7 @@ const Telling TELLING[] = {
       {8, 2, 30, 10000},
       {0, 0, 0, 3000}}},
     {"kind 22 ends", false, 22, LAST, {{72, 1, 480, 0}, {8, 2, 30, 10000}, {0, 0, 0, 3000}}},
-    {"kind 23",
+    {"kind 23",  // KIND_CHATNOIR
      false,
      23,
      IN_ORDER,
@@ -134,48 +134,58 @@ const Telling TELLING[] = {
      {{TL_WAIT, 0, 0, 20},
       {TL_SET_FIELD, 26, 0, 0},
       {TL_SET_FIELD, 25, 0, 0},
-      {TL_SPAWN, 514, 672, 64},
+      {TL_SPAWN, 514, 672, 64},  // TYPE_KABOCHA_DART
       {TL_WAIT, 0, 0, 10},
-      {TL_SPAWN, 514, 672, 128},
+      {TL_SPAWN, 514, 672, 128},  // TYPE_KABOCHA_DART
       {TL_WAIT, 0, 0, 10},
-      {TL_SPAWN, 514, 672, 192},
+      {TL_SPAWN, 514, 672, 192},  // TYPE_KABOCHA_DART
       {TL_WAIT, 0, 0, 30},
-      {TL_SPAWN, 514, 672, 448},
+      {TL_SPAWN, 514, 672, 448},  // TYPE_KABOCHA_DART
       {TL_WAIT, 0, 0, 10},
-      {TL_SPAWN, 514, 672, 384},
+      {TL_SPAWN, 514, 672, 384},  // TYPE_KABOCHA_DART
       {TL_WAIT, 0, 0, 10},
-      {TL_SPAWN, 514, 672, 320},
+      {TL_SPAWN, 514, 672, 320},  // TYPE_KABOCHA_DART
       {TL_WAIT_CLEAR, 0, 0, 120},
       {TL_COUNT_JUMP, 25, 2, -12}}},
     {"stage 1 phase 1 stream",
      true,
      1,
      LAST,
-     {{TL_SET_FIELD, 25, 0, 0}, {TL_SPAWN, 520, 672, R}, {TL_WAIT, 0, 0, 8}, {TL_COUNT_JUMP, 25, 3000, -2}}},
+     {{TL_SET_FIELD, 25, 0, 0},
+      {TL_SPAWN, 520, 672, R},  // TYPE_ASSROCK_LEFTWARD
+      {TL_WAIT, 0, 0, 8},
+      {TL_COUNT_JUMP, 25, 3000, -2}}},
     {"stage 1 phase 2 stream",
      true,
      2,
      LAST,
-     {{TL_SET_FIELD, 25, 0, 0}, {TL_SPAWN, 529, -32, R}, {TL_WAIT, 0, 0, 8}, {TL_COUNT_JUMP, 25, 3000, -2}}},
+     {{TL_SET_FIELD, 25, 0, 0},
+      {TL_SPAWN, 529, -32, R},  // TYPE_ASSROCK_RIGHTWARD
+      {TL_WAIT, 0, 0, 8},
+      {TL_COUNT_JUMP, 25, 3000, -2}}},
     {"stage 1 phase 2 waves", true, 2, IN_ORDER, {{TL_WAIT_CLEAR, 0, 0, 3000}, {TL_WAIT_CLEAR, 0, 0, 3000}}},
     {"stage 1 phase 3 stream",
      true,
      3,
      LAST,
      {{TL_SET_FIELD, 25, 0, 0},
-      {TL_SPAWN, 520, 672, R},
+      {TL_SPAWN, 520, 672, R},  // TYPE_ASSROCK_LEFTWARD
       {TL_WAIT, 0, 0, 8},
-      {TL_SPAWN, 529, -32, R},
+      {TL_SPAWN, 529, -32, R},  // TYPE_ASSROCK_RIGHTWARD
       {TL_WAIT, 0, 0, 8},
       {TL_COUNT_JUMP, 25, 3000, -4}}},
-    {"stage 1 phase 4", true, 4, WHOLE, {{TL_WAIT, 0, 0, 20}, {TL_SPAWN, 534, 528, 704}, {TL_WAIT, 0, 0, 10000}}},
+    {"stage 1 phase 4",
+     true,
+     4,
+     WHOLE,
+     {{TL_WAIT, 0, 0, 20}, {TL_SPAWN, 534, 528, 704}, {TL_WAIT, 0, 0, 10000}}},  // TYPE_BOSS_CTRL1
     {"stage 1 phase 5", true, 5, WHOLE, {{TL_WAIT, 0, 0, 10000}}},
     {"stage 2 phase 1",
      true,
      6,
      IN_ORDER,
-     {{TL_SET_FIELD, 25, 0, 0}, {TL_SPAWN, 563, R, R}, {TL_COUNT_JUMP, 25, 1000, -2}}},
-    {"stage 2 phase 4", true, 9, IN_ORDER, {{TL_SPAWN, 569, 528, 704}}},
+     {{TL_SET_FIELD, 25, 0, 0}, {TL_SPAWN, 563, R, R}, {TL_COUNT_JUMP, 25, 1000, -2}}},  // TYPE_DANCING_EDGE
+    {"stage 2 phase 4", true, 9, IN_ORDER, {{TL_SPAWN, 569, 528, 704}}},                 // TYPE_BOSS_CTRL2
 };
 
 class TellingRows : public testing::TestWithParam<Telling> {};

@@ -27,12 +27,17 @@
 
 #include "play/boss_registry.h"
 #include "stage/stage_run.h"
+#include "tables/enemy_kind_ids.h"
 
 using namespace stage_run;
 
 namespace {
 
 const char* const DIFFICULTY_NAMES[] = {"NOVICE", "STANDARD", "ADVANCED", "DEMONIC"};
+
+// The kinds the first stage should bring: all but the second boss and its control.
+constexpr int FIRST_STAGE_KIND = KIND_KABOCHA_DART;
+constexpr int LAST_STAGE_KIND = KIND_SCARABE_SPIRAL;
 
 std::string kind_label(int kind)
 {
@@ -167,7 +172,7 @@ void print_game(const GameResult& r, bool detail)
     print_boss(r.boss);
     std::printf("  kinds 2-55 never spawned:");
     int missing = 0;
-    for (int k = 2; k <= 55; k++)
+    for (int k = FIRST_STAGE_KIND; k <= LAST_STAGE_KIND; k++)
         if (!r.kind_spawned(k)) std::printf(" %d", k), missing++;
     std::printf(missing ? " (%d)\n" : " none\n", missing);
 }
@@ -314,7 +319,7 @@ int main(int argc, char** argv)
     }
     std::printf("== kinds 2-55 never spawned in any of these games:");
     int missing = 0;
-    for (int k = 2; k <= 55; k++)
+    for (int k = FIRST_STAGE_KIND; k <= LAST_STAGE_KIND; k++)
         if (!seen[k]) std::printf(" %d", k), missing++;
     std::printf(missing ? " (%d)\n" : " none\n", missing);
 

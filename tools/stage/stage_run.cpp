@@ -19,6 +19,7 @@
 #include "play/pools.h"
 #include "play/stage_flow.h"
 #include "stage/headless_machine.h"
+#include "tables/enemy_kind_ids.h"
 #include "tables/enemy_kinds.h"
 #include "tables/enemy_scripts.h"
 #include "tables/sprite_rects.h"
@@ -30,9 +31,6 @@ namespace {
 
 using namespace headless_machine;
 
-constexpr int KIND_BOSS_CONTROL = 22;
-constexpr int KIND_BOSS_CONTROL_2 = 57;
-constexpr int KIND_BOSS = 23;
 constexpr int LEAVE_AGE = 60;  // the leaving rule spares younger enemies
 constexpr int GEM_REACH = 48;  // a kill's gems fly at most this far in their first frame
 constexpr int HOT_GUNS = 80;   // the first character's heat at which a firing pilot stops tapping
@@ -48,7 +46,7 @@ constexpr int DISTRACTED = 7;     // one look in this many misses the danger
 constexpr int BODY_RADIUS = 28;   // how far it keeps from an enemy's body
 constexpr int CAUTION_STEP = 24;  // how far ahead it looks before drifting up or down
 
-bool is_control(int kind) { return kind == KIND_BOSS_CONTROL || kind == KIND_BOSS_CONTROL_2; }
+bool is_control(int kind) { return kind == KIND_BOSS_CTRL1 || kind == KIND_BOSS_CTRL2; }
 
 // The shared machine, silent, its clock at the seed.
 void set_up_machine(int seed)
@@ -348,20 +346,20 @@ void predicted_position(const Pool& before, int s, int& x, int& y)
     const int vx = f[A_VX][s];
     const int vy = f[A_VY][s];
     switch (kind) {
-    case 12:
+    case KIND_MISSOWWWWWE:
         x = wrap_add(f[A_FINE_X][s], vx) / 256;
         y = wrap_add(f[A_FINE_Y][s], vy) / 256;
         return;
-    case 39:
+    case KIND_SAMOHT_JR:
         if (f[A_FLASH][s] > 15) x -= 1;
         break;
-    case 50: {
+    case KIND_R_CANNON: {
         const double a = (static_cast<double>(f[A_SERIAL][s] % 2) * 64 - age) * 8.0;
         x += polar_x(a, 64);
         y += polar_y(a, 64);
         break;
     }
-    case 55:
+    case KIND_SCARABE_SPIRAL:
         if (vx == 0) {
             const double r = static_cast<double>(std::min(3 * age, 200));
             const double a = age * (32.0 / 3.0);
@@ -394,10 +392,7 @@ LoopSpan closing_loop(int phase_no)
 }
 
 constexpr int BAR_TOP = 432;
-constexpr int KIND_ROCK = 8;
-constexpr int KIND_ROCK_LEFT = 17;
-constexpr int KIND_STARS = 34;
-constexpr int STARS_DRAWN_AGES = 80;  // its spiral is all that is drawn of it
+constexpr int STARS_DRAWN_AGES = 80;  // KIND_L_ETOIRS: its spiral is all that is drawn of it
 
 bool enemy_at(const Pool& f, int s) { return f[A_TYPE][s] != 0 && is_enemy_type(f[A_TYPE][s]); }
 
@@ -458,7 +453,8 @@ public:
             if (!same) {
                 open(s, frame);
                 const int kind = actors.f[A_TYPE][s] - OBJ_ENEMY;
-                if (in_stream && actors.f[A_PARENT][s] == 0 && (kind == KIND_ROCK || kind == KIND_ROCK_LEFT))
+                if (in_stream && actors.f[A_PARENT][s] == 0 &&
+                    (kind == KIND_ASSROCK_LEFTWARD || kind == KIND_ASSROCK_RIGHTWARD))
                     ps.stream_spawns += 1;
             }
             watch_boss_fight(s, frame, time_over);
@@ -498,7 +494,7 @@ private:
             const int t = before_[A_TYPE][q];
             if (t == OBJ_THROWN_PROJECTILE || t == OBJ_BOMB_ATTACK || t == OBJ_BARRIER || t == OBJ_BOMB_BLAST)
                 return true;
-            if ((t == OBJ_ENEMY + 35 || t == OBJ_ENEMY + 36) && before_[A_PARENT][q] == s) return true;
+            if ((t == TYPE_SHARLEY_SHIELD || t == TYPE_MARIEL) && before_[A_PARENT][q] == s) return true;
         }
         return false;
     }
@@ -556,15 +552,15 @@ private:
         r_.phases[std::clamp(phase, 1, 5)].spawned[e.kind & 63] += 1;
 
         BossFight& b = r_.boss;
-        if (e.kind == KIND_BOSS_CONTROL && !b.control_seen) {
+        if (e.kind == KIND_BOSS_CTRL1 && !b.control_seen) {
             b.control_seen = true;
             b.control_frame = frame;
         }
-        if (e.parent_kind == KIND_BOSS_CONTROL) {
-            if (e.kind == KIND_BOSS && !b.boss_seen) {
+        if (e.parent_kind == KIND_BOSS_CTRL1) {
+            if (e.kind == KIND_CHATNOIR && !b.boss_seen) {
                 b.boss_seen = true;
                 b.boss_serial = e.serial;
-            } else if (e.kind != KIND_BOSS) {
+            } else if (e.kind != KIND_CHATNOIR) {
                 b.parts.push_back(e.kind);
             }
         }
@@ -617,8 +613,7 @@ private:
             bullet_serial_[s] = serial;
             const int o = b[B_OWNER][s];
             if (serial < 0 || o <= 0 || o >= ACTOR_SLOTS || actors.f[A_SERIAL][o] != b[B_OWNER_SERIAL][s]) continue;
-            if (actors.f[A_TYPE][o] == OBJ_ENEMY + KIND_STARS && actors.f[A_AGE][o] >= STARS_DRAWN_AGES)
-                r_.unseen_shots += 1;
+            if (actors.f[A_TYPE][o] == TYPE_L_ETOIRS && actors.f[A_AGE][o] >= STARS_DRAWN_AGES) r_.unseen_shots += 1;
         }
     }
 
@@ -663,7 +658,7 @@ private:
         const int kind = f[A_TYPE][s] - OBJ_ENEMY;
         const EnemyLife* e = life_at(s);
         if (!e) return;
-        if (kind == KIND_BOSS_CONTROL && !b.ended_by_control && f[A_COMBO_TIMER][s] > 0) {
+        if (kind == KIND_BOSS_CTRL1 && !b.ended_by_control && f[A_COMBO_TIMER][s] > 0) {
             b.ended_by_control = true;
             b.control_end_frame = frame;
         }

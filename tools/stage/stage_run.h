@@ -68,12 +68,12 @@ struct EnemyLife {
     bool left_early() const;
 };
 
-// The first stage's boss fight: its control (kind 22) and boss (kind 23).
+// The first stage's boss fight: its control (KIND_BOSS_CTRL1) and boss (KIND_CHATNOIR).
 struct BossFight {
     bool control_seen = false;
     int control_frame = 0;
     std::vector<int> parts;  // kinds the control brought as children, in order
-    bool boss_seen = false;  // kind 23 under the control
+    bool boss_seen = false;  // KIND_CHATNOIR under the control
     int boss_serial = 0;
     // Final form: the boss left its parent while the phase time ran.
     bool final_form = false;
