@@ -196,7 +196,9 @@ template <typename Record>
 void expect_rows(const std::vector<Record>& have, const Telling& t)
 {
     const size_t n = t.rows.size();
-    if (t.match == WHOLE) ASSERT_EQ(have.size(), n);
+    if (t.match == WHOLE) {
+        ASSERT_EQ(have.size(), n);
+    }
     ASSERT_GE(have.size(), n);
     if (t.match == WHOLE || t.match == FIRST || t.match == LAST) {
         const size_t from = t.match == LAST ? have.size() - n : 0;
