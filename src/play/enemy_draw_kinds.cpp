@@ -10,6 +10,7 @@
 #include "play/phase_level.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "tables/enemy_kind_ids.h"
 
 namespace {
 
@@ -152,32 +153,32 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
     const double tilt = static_cast<double>(vx) * STEPS_128;
 
     switch (kind) {
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case KIND_KABOCHA_DART:
+    case KIND_KABOCHA_DIVE:
+    case KIND_KABOCHA_RISE:
+    case KIND_KABOCHA_RING:
         y += polar_y(static_cast<double>(age) * STEPS_64, 16) + 16;
         pumpkin(x, y, vx, age);
         break;
-    case 43:
-    case 44:
-    case 47:
-    case 48: pumpkin(x, y, vx, age); break;
-    case 18:
-    case 19: {
+    case KIND_KABOCHA_WEAVE:
+    case KIND_KABOCHA_STOP:
+    case KIND_KABOCHA_STRAIGHT:
+    case KIND_KABOCHA_LOOP: pumpkin(x, y, vx, age); break;
+    case KIND_AHCOBAK:
+    case KIND_AHCOBOK: {
         y += polar_y(static_cast<double>(age) * STEPS_64, 16) + 16;
         const double t = static_cast<double>(vx / 64 + 1) * 512.0;
         rota(x, y, 1.0, t, IMG_KABOCHA_FIRST + (age / 8) % 8);
         rota(x, y + 32 - polar_x(age8, 16), 1.0, t, IMG_KABOCHA_LID);
         break;
     }
-    case 6:
-    case 35:
+    case KIND_SHARLEY:
+    case KIND_SHARLEY_SHIELD:
         satellite_ring(x, y, age, IMG_SHARLEY_SATELLITE);
         y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, IMG_SHARLEY_FIRST + pingpong);
         break;
-    case 7: {
+    case KIND_GUNABBIT: {
         y += polar_y(age8, 16);
         const int s = field(E_SPEED_LEVEL, slot);
         rota(x, y + polar_y(static_cast<double>(s) * STEPS_256, s / 2), tenths(std::min(s, 10)),
@@ -185,31 +186,31 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         rota(x, y, 1.0, tilt, IMG_GUNABBIT_FIRST + pingpong);
         break;
     }
-    case 8:
-    case 17: rota(x, y, 1.0, age8, IMG_ASSROCK); break;
-    case 10:
+    case KIND_ASSROCK_LEFTWARD:
+    case KIND_ASSROCK_RIGHTWARD: rota(x, y, 1.0, age8, IMG_ASSROCK); break;
+    case KIND_HELLISHER:
         y += polar_y(age8, 16);
         plain(x - 60, y - 48, IMG_HELLISHER);
         // Slow motion keeps it unbreakable except by one frame's damage.
         if (slow_level > 0) actors.f[A_ARMOUR][slot] = 16;
         break;
-    case 11:
+    case KIND_HELLSHELL:
         y += polar_y(age8, 16);
         plain(x - 40, y - 32, IMG_HELLSHELL_FIRST + (age / 4) % 2);
         plain(x - 40, y - 48, IMG_HELLSHELL_TOP);
         break;
-    case 12: draw_missile(slot, x, y, age); break;
-    case 13:
+    case KIND_MISSOWWWWWE: draw_missile(slot, x, y, age); break;
+    case KIND_RAPHAEL:
         y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
         plain(x - 256, y - 128, IMG_RAPHAEL);
         break;
-    case 14:
+    case KIND_PENPENGUNZ:
         y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
         plain(x - 48, y - 32, IMG_PENPENGUNZ);
         break;
-    case 15:
+    case KIND_COCKSHELL:
         y += polar_y(frames8, 8);
         fade_in(age, 32, 0);
         plain(x - 64, y - 48, IMG_COCKSHELL);
@@ -220,17 +221,17 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
             }
         }
         break;
-    case 16:
+    case KIND_HOTROXS:
         y += polar_y(frames8, 8);
         blade_wheel(x, y, age, 3, 341, 8, 48, IMG_THREE_BLADE);
         plain(x - 40, y - 112, IMG_HOTROXS_FIRST + (age / 6) % 4);
         break;
-    case 20:
+    case KIND_ATODELIE:
         y += polar_y(frames8, 8);
         blade_wheel(x, y, age, 8, 128, 8, 48, IMG_THREE_BLADE);
         rota(x, y, 1.0, tilt, IMG_ATODELIE_FIRST + (age / 6) % 4);
         break;
-    case 21: {
+    case KIND_MARIENORE: {
         int dy = polar_y(frames8, 8);
         if (dy > 0) dy = -dy;
         const int dx = polar_x(frames8, 64);
@@ -239,7 +240,7 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         rota(x + dx, y + dy, 1.0, dx, IMG_MARIENORE);
         break;
     }
-    case 23: {
+    case KIND_CHATNOIR: {
         const int parent = field(A_PARENT, slot);
         const double v = (parent > 0 && parent < ACTOR_SLOTS) ? -static_cast<double>(field(A_VX, parent)) : 0.0;
         boss_emblem(slot, x, y, age);
@@ -251,42 +252,42 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
              IMG_CHATNOIR_TOP_FIRST + pingpong);
         break;
     }
-    case 24: {
+    case KIND_LE_PAILLE_AU_NEZ: {
         const int w = vx + polar_y(static_cast<double>(frame_count) * STEPS_192, 16);
         fade_in(age, 80, 256);
         rota(x, y - w, 1.0, w, IMG_LE_PAILLE_AU_NEZ);
         appearance_flash(x, y, age, 72);
         break;
     }
-    case 25: {
+    case KIND_FANGER: {
         const int w = polar_y(frames8, 8);
         fade_in(age, 96, 384);
         appearance_flash(x, y, age, 88);
         rota(x, y - w, 1.0, w, IMG_FANGER);
         break;
     }
-    case 26: {
+    case KIND_DRAVOBONE: {
         const int w = polar_y(static_cast<double>(frame_count) * STEPS_256, 8);
         fade_in(age, 48, 256);
         appearance_flash(x, y, age, 40);
         rota(x - w, y - w, 1.0, 0, IMG_DRAVOBONE);
         break;
     }
-    case 27: {
+    case KIND_DRAVOWING: {
         const int w = polar_y(static_cast<double>(frame_count) * STEPS_256, 8);
         fade_in(age, 64, 256);
         appearance_flash(x, y, age, 56);
         rota(x + w, y + w, 1.0, 0, IMG_DRAVOWING);
         break;
     }
-    case 28: {
+    case KIND_DRAVOLUNE: {
         const int w = polar_y((static_cast<double>(frame_count) + 32) * STEPS_128, 8);
         fade_in(age, 32, 0);
         appearance_flash(x, y, age, 24);
         rota(x, y + w, 1.0, 0, IMG_DRAVOLUNE);
         break;
     }
-    case 29: {
+    case KIND_YANKEE_CORE: {
         y += polar_y(age8, 16);
         for (int i = 0; i < 2; i++) {
             rota(x, y - 56, 1.0, (32.0 * i + age) * STEPS_128, IMG_YANKEE_ROTOR);
@@ -300,24 +301,24 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         rota(x + dx, y - dy, 1.0, 0, IMG_YANKEE_ARM_LOWER);
         break;
     }
-    case 30:
-    case 33:
+    case KIND_ROSSA:
+    case KIND_ROSSA_UPPER:
         y += polar_y(age8, 16);
         draw_rossa(x, y, vx, vy, age);
         break;
-    case 31: {
+    case KIND_PAMELAH: {
         y += polar_y(age8, 16);
         const int a = polar_y(static_cast<double>(age) * STEPS_192, 32) + 384;
         rota(x + polar_x(a, 44), y + polar_y(a, 44) + 24, 1.0, a, IMG_BLADE_WHEEL);
         rota(x, y, 1.0, (static_cast<double>(vx) + vy) * STEPS_128, IMG_PAMELAH_FIRST + pingpong);
         break;
     }
-    case 32: {
+    case KIND_FOXBLAZE: {
         const int speed = 768 + GetRandomUpTo(768);
         spawn_jitter_spark(x, y, 768, speed, IMG_SPARK, 24);
         break;
     }
-    case 34:
+    case KIND_L_ETOIRS:
         if (age >= 80) break;
         for (int i = 0; i < 8; i++) {
             const int a = 13 * age + 128 * i;
@@ -326,27 +327,27 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
             spawn_jitter_spark(x + polar_x(a, r), y + polar_y(a, r), 768, speed, IMG_CYAN_SPARK, 32);
         }
         break;
-    case 36:
+    case KIND_MARIEL:
         satellite_ring(x, y, age, IMG_BLADE_WHEEL);
         y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, IMG_MARIEL);
         break;
-    case 37: draw_beamer(x, y, vx, age, IMG_BEAMER_LEFT_FIRST, -16); break;
-    case 38: draw_beamer(x, y, vx, age, IMG_BEAMER_RIGHT_FIRST, 16); break;
-    case 39:
-    case 45: plain(x - 48, y - 48, IMG_SAMOHT_JR); break;
-    case 40:
+    case KIND_USA_BEAMER_LEFTWARD: draw_beamer(x, y, vx, age, IMG_BEAMER_LEFT_FIRST, -16); break;
+    case KIND_USA_BEAMER_RIGHTWARD: draw_beamer(x, y, vx, age, IMG_BEAMER_RIGHT_FIRST, 16); break;
+    case KIND_SAMOHT_JR:
+    case KIND_GABRIEL: plain(x - 48, y - 48, IMG_SAMOHT_JR); break;
+    case KIND_MARICANOSO:
         satellite_ring(x, y, age, IMG_BLADE_WHEEL);
         y += polar_y(age8, 16);
         rota(x + 28, y + 44, 1.0, tilt, IMG_MARICANOSO);
         break;
-    case 41:
+    case KIND_BALMYA:
         y += polar_y(age8, 16);
         rota(x, y, 1.0, tilt, IMG_BALMYA_FIRST + (age / 8) % 4);
         break;
-    case 42: rota(x, y, 1.0, age8, IMG_SCARABE); break;
-    case 46: plain(x - 64, y - 64, IMG_TRAINZ); break;
-    case 49: {
+    case KIND_SCARABE: rota(x, y, 1.0, age8, IMG_SCARABE); break;
+    case KIND_TRAINZ: plain(x - 64, y - 64, IMG_TRAINZ); break;
+    case KIND_CUCURBITA_MOSCHATA: {
         y += polar_y(age8, 16);
         if (age <= 120) break;
         const double a = polar_x(static_cast<double>(age) * 5, 24) + 8.0 * vx;
@@ -354,19 +355,19 @@ void draw_enemy_kind(int slot, int kind, int x, int y)
         rota(x, y, hundredths(s), a, IMG_CUCURBITA);
         break;
     }
-    case 51: {
+    case KIND_DANCING_EDGE: {
         const double a = age < 60 ? 75.0 * age : static_cast<double>(field(E_DASH_ANGLE, slot));
         rota(x, y, 1.0, a, IMG_BLADE_WHEEL);
         break;
     }
-    case 53: draw_train_of_segments(x, y, age); break;
-    case 54: {
+    case KIND_EL_DORADA: draw_train_of_segments(x, y, age); break;
+    case KIND_MADMAX: {
         const double t = std::max(magnitude(vx) - 2, 0.0);
         rota(x, y + static_cast<int>(2 * t), 1.0, t * STEPS_128, IMG_MADMAX_FIRST + (age / 8) % 4);
         break;
     }
-    case 55: rota(x, y, 1.0, aim_at_player(x, y, 512), IMG_SCARABE); break;
-    case 56: draw_elysium(slot, x, y, age); break;
-    default: break;  // 9, 22, 50, 52, 57 and the unused kinds have no picture
+    case KIND_SCARABE_SPIRAL: rota(x, y, 1.0, aim_at_player(x, y, 512), IMG_SCARABE); break;
+    case KIND_ELYSIUM: draw_elysium(slot, x, y, age); break;
+    default: break;  // WAVEWAVE, the boss controls, R_CANNON, HIGHWAY and the unused kinds have no picture
     }
 }

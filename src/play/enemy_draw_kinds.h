@@ -5,7 +5,7 @@
 
 // Draws enemy `slot` of `kind` (type - 512) at the working position (x, y),
 // already shaken by the hit flash. Kinds without a picture draw nothing.
-// Some kinds spawn particles, draw random numbers, or (kind 10 in slow
-// motion) reset the enemy's armour; the blend mode is left as the last
+// Some kinds spawn particles, draw random numbers, or (KIND_HELLISHER in
+// slow motion) reset the enemy's armour; the blend mode is left as the last
 // piece set it.
 void draw_enemy_kind(int slot, int kind, int x, int y);

@@ -20,6 +20,7 @@
 #include "play/pools.h"
 #include "play/popups.h"
 #include "play/stage_flow.h"
+#include "tables/enemy_kind_ids.h"
 #include "tables/enemy_kinds.h"
 #include "tables/sprite_rects.h"
 
@@ -192,38 +193,38 @@ void kind_own_code(Work& w)
     const int s = w.slot;
     const int age = w.age;
     switch (w.type - OBJ_ENEMY) {
-    case 7: {
+    case KIND_GUNABBIT: {
         int& level = f[E_SPEED_LEVEL][s];
         level = (w.vx > -3 && w.vx < 3) ? std::min(level + 2, 64) : std::max(level - 1, 0);
         break;
     }
-    case 12:
+    case KIND_MISSOWWWWWE:
         f[A_FINE_X][s] = wrap_add(f[A_FINE_X][s], w.vx);
         f[A_FINE_Y][s] = wrap_add(f[A_FINE_Y][s], w.vy);
         w.x = f[A_FINE_X][s] / 256;
         w.y = f[A_FINE_Y][s] / 256;
         break;
-    case 22:
-    case 57: boss_control_phase_end(w); break;
-    case 23:
+    case KIND_BOSS_CTRL1:
+    case KIND_BOSS_CTRL2: boss_control_phase_end(w); break;
+    case KIND_CHATNOIR:
         if (f[A_PARENT][s] > 0) {
             int& armour = f[A_ARMOUR][s];
             armour = std::max(armour, 32);
             if (armour < 240) armour += 1;
         }
         break;
-    case 28:
+    case KIND_DRAVOLUNE:
         if (f[E_FLOOR_RELEASE][s] < 1) f[A_ARMOUR][s] = std::max(f[A_ARMOUR][s], 64);
         break;
-    case 32: {
+    case KIND_FOXBLAZE: {
         const double a = static_cast<double>(w.serial % 4) * 256 + 4.0 * age;
         const int r = std::min(age, 112);
         f[E_OFFSET_X][s] = polar_x(a, r);
         f[E_OFFSET_Y][s] = polar_y(a, r);
         break;
     }
-    case 35:
-    case 36: {
+    case KIND_SHARLEY_SHIELD:
+    case KIND_MARIEL: {
         // A shield passes its damage to what it guards.
         int& armour = f[A_ARMOUR][s];
         if (armour < 200 && is_actor(w.parent))
@@ -231,28 +232,28 @@ void kind_own_code(Work& w)
         armour = 200;
         break;
     }
-    case 39:
+    case KIND_SAMOHT_JR:
         if (age % 6 == 0) spawn_trail(w.x + 80, w.y - 10, s);
         if (f[A_FLASH][s] > 15) w.x -= 1;
         break;
-    case 40:
+    case KIND_MARICANOSO:
         if (age % 120 == 60) {
             const int q = (age / 120 * 3) % 5;
             const int row = 80 * q + 64 + (q >= 2 ? 48 : 0);
-            spawn_enemy(OBJ_ENEMY + 37, 704, row);
+            spawn_enemy(TYPE_USA_BEAMER_LEFTWARD, 704, row);
         }
         break;
-    case 45:
+    case KIND_GABRIEL:
         if (age % 6 == 0) spawn_trail(w.x + 80, w.y - 8, s);
         if (age < 60 && age % 6 == 3) spawn_trail(w.x + 48, w.y - 10, s);
         break;
-    case 46:
+    case KIND_TRAINZ:
         if (age == 24 && w.x > 0) {
-            const int car = spawn_enemy(OBJ_ENEMY + 46, -128, 0);
+            const int car = spawn_enemy(TYPE_TRAINZ, -128, 0);
             if (car >= 0) f[A_PARENT][car] = s;
         }
         break;
-    case 49:
+    case KIND_CUCURBITA_MOSCHATA:
         if (age < 120) {
             const int r = R(1024);
             if (age % 8 == 0) {
@@ -267,14 +268,14 @@ void kind_own_code(Work& w)
             if (age % 16 == 3) play_se(SE_BLAST);
         }
         break;
-    case 50: {
+    case KIND_R_CANNON: {
         // 128 steps a turn: eight of the 1024-step angles.
         const double a = (static_cast<double>(w.serial % 2) * 64 - age) * 8.0;
         w.x = wrap_add(w.x, polar_x(a, 64));
         w.y = wrap_add(w.y, polar_y(a, 64));
         break;
     }
-    case 51:
+    case KIND_DANCING_EDGE:
         if (age < 1) spawn_flash(w.x, w.y, 0, 0, IMG_ENEMY_FLASH, 50, 10, 39);
         if (age == 60) {
             const int a = aim_at_player(w.x, w.y, 512);
@@ -285,21 +286,21 @@ void kind_own_code(Work& w)
             play_se(SE_FLIP);
         }
         break;
-    case 52:
+    case KIND_HIGHWAY:
         if (age % 4 == 0 && age % 64 < 2 * phase_level + 11) {
             const int image = 848 + 4 * ((age / 64) % 3);
             const int flags = age % 16 == 0 ? 0 : BULLET_NO_GRAZE;
             for (int row : {32, 176, 320, 464}) spawn_bullet(656, row, 512, 32 * phase_level + 1024, image, flags, s);
         }
         break;
-    case 53:
+    case KIND_EL_DORADA:
         if (phase_level > 5 && w.vx == 0 && age % 4 == 0 && age % 96 < 64) {
             const int angle = wrap_add(age, age);
             for (int64_t xx = int64_t{w.x} - 120; xx > -64; xx -= 240)
                 fire_fan(static_cast<int>(xx), w.y + 16, angle, 384, 820, 0, 2, 512, s);
         }
         break;
-    case 55:
+    case KIND_SCARABE_SPIRAL:
         if (w.vx == 0) {
             const double r = static_cast<double>(std::min<int64_t>(int64_t{3} * age, 200));
             // 96 steps a turn.
@@ -308,7 +309,7 @@ void kind_own_code(Work& w)
             w.y = wrap_add(w.y, polar_y(a, r));
         }
         break;
-    case 56:
+    case KIND_ELYSIUM:
         if (w.x > 520) f[A_PARENT][s] = 0;
         break;
     default: break;

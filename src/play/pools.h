@@ -3,6 +3,8 @@
 // Slot hand-out order is part of the replay contract.
 #pragma once
 
+#include "tables/enemy_kind_ids.h"
+
 constexpr int POOL_FIELDS = 32;
 
 constexpr int ACTOR_SLOTS = 128;
@@ -29,8 +31,8 @@ enum ObjType : int {
     OBJ_BOMB_ATTACK = 289,
     OBJ_BARRIER = 321,
     OBJ_BOMB_BLAST = 385,
-    OBJ_ENEMY = 512,          // + kind 2..63
-    OBJ_ENEMY_MISSILE = 524,  // 512 + 12
+    OBJ_ENEMY = ENEMY_TYPE_BASE,           // + kind 2..63
+    OBJ_ENEMY_MISSILE = TYPE_MISSOWWWWWE,  // what the scripts' missile shots launch
     OBJ_PLAYER_SHOT = 1041,
     OBJ_ENEMY_BULLET = 1057,
     OBJ_ENEMY_LASER = 1058,
@@ -97,11 +99,11 @@ enum ActorField : int {
 
 // Enemies and bosses (types 512 + kind).
 enum EnemyField : int {
-    E_OFFSET_X = A_FINE_X,              // child: x offset from the parent; kind 32: orbit offset
+    E_OFFSET_X = A_FINE_X,              // child: x offset from the parent; FOXBLAZE: orbit offset
     E_OFFSET_Y = A_FINE_Y,              // y counterpart of E_OFFSET_X
-    E_DASH_ANGLE = A_FINE_X,            // kind 51: its dash angle from age 60 on
+    E_DASH_ANGLE = A_FINE_X,            // DANCING_EDGE: its dash angle from age 60 on
     E_FULL_ARMOUR = A_LIFE,             // armour at spawn, the base of the boss gauge
-    E_MISSILE_SPEED = A_LIFE,           // kind 12: speed in 1/256 pixel per frame
+    E_MISSILE_SPEED = A_LIFE,           // MISSOWWWWWE: speed in 1/256 pixel per frame
     E_WAIT = A_MANA,                    // frames counted by the script's current wait
     E_SCRIPT_START = A_BOMB_GAUGE,      // script position at spawn (written, never read)
     E_SCRIPT_POS = A_GEMS,              // int index of the current script record
@@ -113,10 +115,10 @@ enum EnemyField : int {
     E_FIRE_BELOW_LEVEL = A_STUN,        // fires only while its spawn level is below this
     E_LOOP1 = A_COMBO,                  // first script loop counter
     E_LOOP2 = A_COMBO_TIMER,            // second script loop counter
-    E_MISSILE_HEADING = A_COMBO_TIMER,  // kind 12: heading, 1024 steps a turn
+    E_MISSILE_HEADING = A_COMBO_TIMER,  // MISSOWWWWWE: heading, 1024 steps a turn
     E_END_STEP = A_COMBO_TIMER,         // boss controls: step of the phase-end sequence
-    E_FLOOR_RELEASE = A_COMBO_TIMER,    // kind 28: 0 keeps its armour floor
-    E_SPEED_LEVEL = A_STATE,            // kind 7: 0..64, follows its speed
+    E_FLOOR_RELEASE = A_COMBO_TIMER,    // DRAVOLUNE: 0 keeps its armour floor
+    E_SPEED_LEVEL = A_STATE,            // GUNABBIT: 0..64, follows its speed
     E_LAST_HITTER = A_CHARACTER,        // slot of the player who hit it last, 0 none
 };
 
