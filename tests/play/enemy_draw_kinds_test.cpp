@@ -14,6 +14,7 @@
 #include "play/phase_level.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "tables/enemy_kind_ids.h"
 #include "../support/golden.h"
 #include "../support/temp_folder.h"
 #include "stage_world.h"
@@ -83,7 +84,7 @@ protected:
         actors.f[E_DASH_ANGLE][SLOT] = f.fine_x;
         if (f.parent_vx != 0) {
             actors.f[A_PARENT][SLOT] = PARENT_SLOT;
-            actors.f[A_TYPE][PARENT_SLOT] = OBJ_ENEMY + 22;
+            actors.f[A_TYPE][PARENT_SLOT] = TYPE_BOSS_CTRL1;
             actors.f[A_VX][PARENT_SLOT] = f.parent_vx;
         }
         if (f.px != 0) {
@@ -130,23 +131,23 @@ struct DrawCase {
 // the quarter turns included), at X 320 and Y 240 unless the case moves X.
 const DrawCase DRAW_CASES[] = {
     {"pumpkin bobs and tilts",
-     3,
+     KIND_KABOCHA_DIVE,
      {.age = 20, .vx = 3},
      {"DrawRotaGraph(320,270,1,0.147262,102098,1,0)", "DrawRotaGraph(320,246,1,0.147262,102104,1,0)"}},
     {"pumpkin without bob",
-     47,
+     KIND_KABOCHA_STRAIGHT,
      {.age = 20, .vx = -2},
      {"DrawRotaGraph(320,240,1,-0.0981748,102098,1,0)", "DrawRotaGraph(320,216,1,-0.0981748,102104,1,0)"}},
     {"upside-down pumpkin",
-     18,
+     KIND_AHCOBAK,
      {.age = 44, .vx = 70},
      {"DrawRotaGraph(320,242,1,6.28319,102101,1,0)", "DrawRotaGraph(320,282,1,6.28319,102104,1,0)"}},
     {"upside-down pumpkin slow",
-     19,
+     KIND_AHCOBOK,
      {.age = 44, .vx = -63},
      {"DrawRotaGraph(320,242,1,3.14159,102101,1,0)", "DrawRotaGraph(320,282,1,3.14159,102104,1,0)"}},
     {"satellite ring",
-     35,
+     KIND_SHARLEY_SHIELD,
      {.age = 40, .vx = 1},
      {"DrawRotaGraph(305,204,1,-1.9635,102108,1,0)", "DrawRotaGraph(284,225,1,-2.74889,102108,1,0)",
       "DrawRotaGraph(284,255,1,-3.53429,102108,1,0)", "DrawRotaGraph(305,276,1,-4.31969,102108,1,0)",
@@ -154,24 +155,27 @@ const DrawCase DRAW_CASES[] = {
       "DrawRotaGraph(356,225,1,-6.67588,102108,1,0)", "DrawRotaGraph(335,204,1,-7.46128,102108,1,0)",
       "DrawRotaGraph(320,254,1,0.0490874,102106,1,0)"}},
     {"level piece",
-     7,
+     KIND_GUNABBIT,
      {.age = 32, .vx = -1, .state = 6},
      {"DrawRotaGraph(320,255,0.6,0.294524,102112,1,0)", "DrawRotaGraph(320,255,1,-0.0490874,102109,1,0)"}},
     {"level piece full",
-     7,
+     KIND_GUNABBIT,
      {.age = 96, .state = 40},
      {"DrawRotaGraph(320,241,1,1.9635,102112,1,0)", "DrawRotaGraph(320,225,1,0,102109,1,0)"}},
-    {"hellisher", 10, {.age = 32}, {"DrawGraph(260,207,102117,1)"}},
-    {"hellshell", 11, {.age = 5}, {"DrawGraph(280,211,102115,1)", "DrawGraph(280,195,102116,1)"}},
-    {"missile", 12, {.age = 9, .combo_timer = 100}, {"DrawRotaGraph(320,240,1,0.613592,102120,1,0)"}},
-    {"cockshell fading in", 15, {.age = 10, .frame = 48}, {"SetBlendMode(1,80)", "DrawGraph(256,197,102124,1)"}},
+    {"hellisher", KIND_HELLISHER, {.age = 32}, {"DrawGraph(260,207,102117,1)"}},
+    {"hellshell", KIND_HELLSHELL, {.age = 5}, {"DrawGraph(280,211,102115,1)", "DrawGraph(280,195,102116,1)"}},
+    {"missile", KIND_MISSOWWWWWE, {.age = 9, .combo_timer = 100}, {"DrawRotaGraph(320,240,1,0.613592,102120,1,0)"}},
+    {"cockshell fading in",
+     KIND_COCKSHELL,
+     {.age = 10, .frame = 48},
+     {"SetBlendMode(1,80)", "DrawGraph(256,197,102124,1)"}},
     {"three blades",
-     16,
+     KIND_HOTROXS,
      {.age = 13, .frame = 200},
      {"DrawRotaGraph(358,265,1,0.638136,102129,1,0)", "DrawRotaGraph(276,256,1,2.73049,102129,1,0)",
       "DrawRotaGraph(325,190,1,4.82284,102129,1,0)", "DrawGraph(280,125,102127,1)"}},
     {"swinging stalk",
-     21,
+     KIND_MARIENORE,
      {.age = 7, .frame = 40},
      {"DrawRotaGraph(314,303,1,1.67511,102136,1,0)", "DrawRotaGraph(271,280,1,2.46051,102136,1,0)",
       "DrawRotaGraph(257,234,1,3.2459,102136,1,0)", "DrawRotaGraph(280,191,1,4.0313,102136,1,0)",
@@ -179,66 +183,78 @@ const DrawCase DRAW_CASES[] = {
       "DrawRotaGraph(383,246,1,6.3875,102136,1,0)", "DrawRotaGraph(360,289,1,7.17289,102136,1,0)",
       "DrawModiGraph(284,233,308,233,332,512,308,512,102135,1)", "DrawRotaGraph(296,233,1,-0.147262,102134,1,0)"}},
     {"emblem without parent",
-     23,
+     KIND_CHATNOIR,
      {.age = 24, .frame = 16},
      {"SetBlendMode(1,95)", "DrawRotaGraph(320,240,0.6,1.1781,101076,1,0)", "SetBlendMode(0,255)",
       "DrawRotaGraph(320,245,1,0,102138,1,0)", "DrawRotaGraph(320,166,1,0,102144,1,0)"}},
     {"turned by parent",
-     23,
+     KIND_CHATNOIR,
      {.age = 24, .frame = 16, .parent_vx = 5},
      {"DrawRotaGraph(320,245,1,-0.245437,102138,1,0)", "DrawRotaGraph(311,166,1,-0.122718,102144,1,0)"}},
     {"fanger before its fade",
-     25,
+     KIND_FANGER,
      {.age = 40, .frame = 16},
      {"SetBlendMode(1,0)", "DrawRotaGraph(320,235,1,0.0306796,102140,1,0)"}},
     {"fanger mid fade",
-     25,
+     KIND_FANGER,
      {.age = 60, .frame = 16},
      {"SetBlendMode(1,96)", "DrawRotaGraph(320,235,1,0.0306796,102140,1,0)"}},
     {"yankee core",
-     29,
+     KIND_YANKEE_CORE,
      {.age = 16, .vx = -9},
      {"DrawRotaGraph(320,195,1,0.785398,102149,1,0)", "DrawRotaGraph(320,307,1,5.49779,102149,1,0)",
       "DrawRotaGraph(320,195,1,2.35619,102149,1,0)", "DrawRotaGraph(320,307,1,7.06858,102149,1,0)",
       "DrawRotaGraph(320,251,1,0,102148,1,0)", "DrawRotaGraph(293,193,1,0,102146,1,0)",
       "DrawRotaGraph(293,309,1,0,102147,1,0)"}},
     {"rossa without target",
-     30,
+     KIND_ROSSA,
      {.age = 26, .vx = 2, .vy = 1},
      {"DrawRotaGraph(273,244,1,7.85398,102154,1,0)", "DrawRotaGraph(320,255,1,6.43045,102153,1,0)"}},
     {"rossa target right",
-     33,
+     KIND_ROSSA_UPPER,
      {.age = 26, .px = 520, .py = 355},
      {"DrawRotaGraph(368,266,1,5.17258,102159,1,0)", "DrawRotaGraph(320,255,1,6.72497,102158,1,0)"}},
     {"pamelah",
-     31,
+     KIND_PAMELAH,
      {.age = 50, .vx = 1, .vy = 2},
      {"DrawRotaGraph(284,298,1,2.54641,102136,1,0)", "DrawRotaGraph(320,250,1,0.147262,102162,1,0)"}},
     {"beamer still and charging",
-     37,
+     KIND_USA_BEAMER_LEFTWARD,
      {.age = 40},
      {"DrawRotaGraph(320,240,1,0,102168,1,0)", "SetBlendMode(2,120)", "DrawRotaGraph(304,240,0.7,3.92699,102055,1,0)"}},
-    {"beamer moving", 38, {.age = 10, .vx = 4}, {"DrawRotaGraph(320,240,1,0.19635,102171,1,0)"}},
-    {"trainz", 46, {.age = 1}, {"DrawGraph(256,176,102183,1)"}},
-    {"moschata hidden", 49, {.age = 120}, {}},
-    {"moschata growing", 49, {.age = 125, .vx = 1}, {"DrawRotaGraph(320,238,0.4,-0.0613592,102184,1,0)"}},
-    {"dancing edge spinning", 51, {.age = 30, .fine_x = 300}, {"DrawRotaGraph(320,240,1,13.8058,102136,1,0)"}},
-    {"dancing edge dashing", 51, {.age = 70, .fine_x = 300}, {"DrawRotaGraph(320,240,1,1.84078,102136,1,0)"}},
+    {"beamer moving", KIND_USA_BEAMER_RIGHTWARD, {.age = 10, .vx = 4}, {"DrawRotaGraph(320,240,1,0.19635,102171,1,0)"}},
+    {"trainz", KIND_TRAINZ, {.age = 1}, {"DrawGraph(256,176,102183,1)"}},
+    {"moschata hidden", KIND_CUCURBITA_MOSCHATA, {.age = 120}, {}},
+    {"moschata growing",
+     KIND_CUCURBITA_MOSCHATA,
+     {.age = 125, .vx = 1},
+     {"DrawRotaGraph(320,238,0.4,-0.0613592,102184,1,0)"}},
+    {"dancing edge spinning",
+     KIND_DANCING_EDGE,
+     {.age = 30, .fine_x = 300},
+     {"DrawRotaGraph(320,240,1,13.8058,102136,1,0)"}},
+    {"dancing edge dashing",
+     KIND_DANCING_EDGE,
+     {.age = 70, .fine_x = 300},
+     {"DrawRotaGraph(320,240,1,1.84078,102136,1,0)"}},
     {"segments",
-     53,
+     KIND_EL_DORADA,
      {.x = 250, .age = 25},
      {"SetBlendMode(1,250)", "DrawGraph(186,193,102193,1)", "DrawGraph(66,192,102193,1)",
       "DrawRotaGraph(130,256,2,1.22718,100162,1,0)", "DrawGraph(-54,194,102193,1)"}},
-    {"madmax", 54, {.age = 17, .vx = -5}, {"DrawRotaGraph(320,246,1,0.147262,102191,1,0)"}},
-    {"scarabe aims", 55, {.age = 3, .px = 520, .py = 340}, {"DrawRotaGraph(320,240,1,0.460194,102182,1,0)"}},
+    {"madmax", KIND_MADMAX, {.age = 17, .vx = -5}, {"DrawRotaGraph(320,246,1,0.147262,102191,1,0)"}},
+    {"scarabe aims",
+     KIND_SCARABE_SPIRAL,
+     {.age = 3, .px = 520, .py = 340},
+     {"DrawRotaGraph(320,240,1,0.460194,102182,1,0)"}},
     {"elysium",
-     56,
+     KIND_ELYSIUM,
      {.x = 100, .age = 40},
      {"SetBlendMode(1,95)", "DrawRotaGraph(100,240,0.6,1.9635,101076,1,0)", "SetBlendMode(1,100)",
       "DrawGraph(36,215,102194,1)", "DrawGraph(68,223,102195,1)", "DrawGraph(100,191,102197,1)",
       "DrawGraph(115,221,102200,1)"}},
     {"elysium crowd hides emblem",
-     56,
+     KIND_ELYSIUM,
      {.x = 100, .age = 40, .live = 3},
      {"SetBlendMode(1,100)", "DrawGraph(36,215,102194,1)", "DrawGraph(68,223,102195,1)", "DrawGraph(100,191,102197,1)",
       "DrawGraph(115,221,102200,1)"}},
@@ -250,14 +266,17 @@ TEST_F(EnemyDrawKinds, EachKindDrawsItsPiecesInOrder)
         SCOPED_TRACE(c.name);
         const int draws_before = headless_random_draw_count();
         EXPECT_EQ(draw(c.kind, c.f), c.calls);
-        const bool charging = c.kind == 37 && c.f.age > 35 && c.f.age < 65;
+        const bool charging = c.kind == KIND_USA_BEAMER_LEFTWARD && c.f.age > 35 && c.f.age < 65;
         EXPECT_EQ(headless_random_draw_count() - draws_before, charging ? 1 : 0);
     }
 }
 
 TEST_F(EnemyDrawKinds, KindsWithoutPictureDrawAndTakeNothing)
 {
-    for (int kind : {0, 1, 9, 22, 50, 52, 57, 58, 63, 64}) {
+    // Kinds 0 and 1 are never spawned; 63 has a table row but no script; 64 is past the table.
+    const int no_picture[] = {
+        0, 1, KIND_WAVEWAVE, KIND_BOSS_CTRL1, KIND_R_CANNON, KIND_HIGHWAY, KIND_BOSS_CTRL2, KIND_UNUSED_58, 63, 64};
+    for (int kind : no_picture) {
         SCOPED_TRACE(kind);
         const int draws_before = headless_random_draw_count();
         EXPECT_TRUE(draw(kind, {.age = 40, .vx = 3, .life = 5000, .hit_radius = 16, .frame = 30}).empty());
@@ -278,36 +297,39 @@ struct SpawnCase {
 };
 
 const SpawnCase SPAWN_CASES[] = {
-    {"slow missile leaves no exhaust", 12, {.age = 8, .combo_timer = 100, .life = 1024}, {}},
+    {"slow missile leaves no exhaust", KIND_MISSOWWWWWE, {.age = 8, .combo_timer = 100, .life = 1024}, {}},
     {"fast missile exhausts on every fourth age",
-     12,
+     KIND_MISSOWWWWWE,
      {.age = 8, .combo_timer = 100, .life = 1025},
      {{4080, 281, 213, 612, 1024, 1046, 32}}},
-    {"between exhaust ages", 12, {.age = 9, .combo_timer = 100, .life = 2000}, {}},
-    {"cockshell not yet vulnerable", 15, {.age = 9, .frame = 16}, {}},
+    {"between exhaust ages", KIND_MISSOWWWWWE, {.age = 9, .combo_timer = 100, .life = 2000}, {}},
+    {"cockshell not yet vulnerable", KIND_COCKSHELL, {.age = 9, .frame = 16}, {}},
     {"cockshell rings sparks on the moved centre",
-     15,
+     KIND_COCKSHELL,
      {.age = 9, .hit_radius = 16, .frame = 16},
      {{4080, 379, 221, 960, 256, 1080, 20},
       {4080, 296, 186, 704, 256, 1080, 20},
       {4080, 261, 269, 448, 256, 1080, 20},
       {4080, 344, 304, 192, 256, 1080, 20}}},
-    {"cockshell between ring ages", 15, {.age = 10, .hit_radius = 16, .frame = 16}, {}},
-    {"appearance flash kind 24 age 71", 24, {.age = 71, .frame = 5}, {}},
-    {"appearance flash kind 24 age 72", 24, {.age = 72, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
-    {"appearance flash kind 24 age 73", 24, {.age = 73, .frame = 5}, {}},
-    {"appearance flash kind 25 age 87", 25, {.age = 87, .frame = 5}, {}},
-    {"appearance flash kind 25 age 88", 25, {.age = 88, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
-    {"appearance flash kind 25 age 89", 25, {.age = 89, .frame = 5}, {}},
-    {"appearance flash kind 26 age 39", 26, {.age = 39, .frame = 5}, {}},
-    {"appearance flash kind 26 age 40", 26, {.age = 40, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
-    {"appearance flash kind 26 age 41", 26, {.age = 41, .frame = 5}, {}},
-    {"appearance flash kind 27 age 55", 27, {.age = 55, .frame = 5}, {}},
-    {"appearance flash kind 27 age 56", 27, {.age = 56, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
-    {"appearance flash kind 27 age 57", 27, {.age = 57, .frame = 5}, {}},
-    {"appearance flash kind 28 age 23", 28, {.age = 23, .frame = 5}, {}},
-    {"appearance flash kind 28 age 24", 28, {.age = 24, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
-    {"appearance flash kind 28 age 25", 28, {.age = 25, .frame = 5}, {}},
+    {"cockshell between ring ages", KIND_COCKSHELL, {.age = 10, .hit_radius = 16, .frame = 16}, {}},
+    {"appearance flash LE_PAILLE_AU_NEZ age 71", KIND_LE_PAILLE_AU_NEZ, {.age = 71, .frame = 5}, {}},
+    {"appearance flash LE_PAILLE_AU_NEZ age 72",
+     KIND_LE_PAILLE_AU_NEZ,
+     {.age = 72, .frame = 5},
+     {{4084, 320, 240, 256, 0, 98, 100}}},
+    {"appearance flash LE_PAILLE_AU_NEZ age 73", KIND_LE_PAILLE_AU_NEZ, {.age = 73, .frame = 5}, {}},
+    {"appearance flash FANGER age 87", KIND_FANGER, {.age = 87, .frame = 5}, {}},
+    {"appearance flash FANGER age 88", KIND_FANGER, {.age = 88, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
+    {"appearance flash FANGER age 89", KIND_FANGER, {.age = 89, .frame = 5}, {}},
+    {"appearance flash DRAVOBONE age 39", KIND_DRAVOBONE, {.age = 39, .frame = 5}, {}},
+    {"appearance flash DRAVOBONE age 40", KIND_DRAVOBONE, {.age = 40, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
+    {"appearance flash DRAVOBONE age 41", KIND_DRAVOBONE, {.age = 41, .frame = 5}, {}},
+    {"appearance flash DRAVOWING age 55", KIND_DRAVOWING, {.age = 55, .frame = 5}, {}},
+    {"appearance flash DRAVOWING age 56", KIND_DRAVOWING, {.age = 56, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
+    {"appearance flash DRAVOWING age 57", KIND_DRAVOWING, {.age = 57, .frame = 5}, {}},
+    {"appearance flash DRAVOLUNE age 23", KIND_DRAVOLUNE, {.age = 23, .frame = 5}, {}},
+    {"appearance flash DRAVOLUNE age 24", KIND_DRAVOLUNE, {.age = 24, .frame = 5}, {{4084, 320, 240, 256, 0, 98, 100}}},
+    {"appearance flash DRAVOLUNE age 25", KIND_DRAVOLUNE, {.age = 25, .frame = 5}, {}},
 };
 
 TEST_F(EnemyDrawKinds, ParticlesComeOnlyWhenTheirKindSaysSo)
@@ -344,14 +366,24 @@ TEST_F(EnemyDrawKinds, RandomDrawsFeedTheSparksInOrder)
         int kind, age, draws;
     };
     const Case cases[] = {
-        {32, 0, 1},  {32, 500, 1}, {34, 5, 8},  {34, 79, 8}, {34, 80, 0},
-        {37, 35, 0}, {37, 36, 1},  {37, 64, 1}, {37, 65, 0}, {38, 50, 1},
+        {KIND_FOXBLAZE, 0, 1},
+        {KIND_FOXBLAZE, 500, 1},
+        {KIND_L_ETOIRS, 5, 8},
+        {KIND_L_ETOIRS, 79, 8},
+        {KIND_L_ETOIRS, 80, 0},
+        {KIND_USA_BEAMER_LEFTWARD, 35, 0},
+        {KIND_USA_BEAMER_LEFTWARD, 36, 1},
+        {KIND_USA_BEAMER_LEFTWARD, 64, 1},
+        {KIND_USA_BEAMER_LEFTWARD, 65, 0},
+        {KIND_USA_BEAMER_RIGHTWARD, 50, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " age " << c.age);
         SeedRandom(99);
         std::vector<int> expected;
-        for (int i = 0; i < c.draws; i++) expected.push_back(GetRandomUpTo(c.kind == 37 || c.kind == 38 ? 1024 : 768));
+        for (int i = 0; i < c.draws; i++)
+            expected.push_back(
+                GetRandomUpTo(c.kind == KIND_USA_BEAMER_LEFTWARD || c.kind == KIND_USA_BEAMER_RIGHTWARD ? 1024 : 768));
         SeedRandom(99);
         const int before = headless_random_draw_count();
         draw(c.kind, {.age = c.age, .vx = 2});
@@ -361,14 +393,14 @@ TEST_F(EnemyDrawKinds, RandomDrawsFeedTheSparksInOrder)
         for (int i = 0; i < c.draws; i++) {
             const int s = sparks[i];
             switch (c.kind) {
-            case 32:
+            case KIND_FOXBLAZE:
                 EXPECT_EQ(objects.f[O_SPEED][s], 768 + expected[i]);
                 EXPECT_EQ(objects.f[O_ANGLE][s], 768);
                 EXPECT_EQ(objects.f[O_X][s], 320);
                 EXPECT_EQ(objects.f[O_IMAGE][s], 1046);
                 EXPECT_EQ(objects.f[PT_SCALE][s], 24);
                 break;
-            case 34: {
+            case KIND_L_ETOIRS: {
                 // Spark i sits on the closing spiral at 13 x age + 128 x i.
                 const int a = 13 * c.age + 128 * i;
                 const int r = 320 - 11 * c.age;
@@ -383,7 +415,7 @@ TEST_F(EnemyDrawKinds, RandomDrawsFeedTheSparksInOrder)
             default:  // the beamers' charge spark, on their barrel side
                 EXPECT_EQ(objects.f[O_ANGLE][s], expected[i]);
                 EXPECT_EQ(objects.f[O_SPEED][s], 1024);
-                EXPECT_EQ(objects.f[O_X][s], c.kind == 37 ? 304 : 336);
+                EXPECT_EQ(objects.f[O_X][s], c.kind == KIND_USA_BEAMER_LEFTWARD ? 304 : 336);
                 EXPECT_EQ(objects.f[O_Y][s], Y0);
                 EXPECT_EQ(objects.f[PT_SCALE][s], 10);
                 break;
@@ -402,30 +434,30 @@ TEST_F(EnemyDrawKinds, StateMovesOnlyOnDrawnFrames)
         SCOPED_TRACE(mod2);
         frame_mod2 = mod2;
         const bool drawn = mod2 == 0;
-        for (int kind : {10, 32, 34, 37}) {
+        for (int kind : {KIND_HELLISHER, KIND_FOXBLAZE, KIND_L_ETOIRS, KIND_USA_BEAMER_LEFTWARD}) {
             SCOPED_TRACE(kind);
             reset_actors();
             const int before = headless_random_draw_count();
             const std::vector<std::string> calls = draw(kind, {.age = 40});
-            const bool sparks_only = kind == 32 || kind == 34;
+            const bool sparks_only = kind == KIND_FOXBLAZE || kind == KIND_L_ETOIRS;
             EXPECT_EQ(calls.empty(), !drawn || sparks_only);
-            EXPECT_EQ(headless_random_draw_count() > before, drawn && kind != 10);
-            EXPECT_EQ(particle_count() > 0, drawn && kind != 10);
+            EXPECT_EQ(headless_random_draw_count() > before, drawn && kind != KIND_HELLISHER);
+            EXPECT_EQ(particle_count() > 0, drawn && kind != KIND_HELLISHER);
         }
         actors.f[A_ARMOUR][SLOT] = 3;
-        draw_enemy_kind(SLOT, 10, 320, Y0);
+        draw_enemy_kind(SLOT, KIND_HELLISHER, 320, Y0);
         EXPECT_EQ(actors.f[A_ARMOUR][SLOT], drawn ? 16 : 3);
     }
 }
 
 // Slow motion keeps the hellisher's armour topped up; outside it the armour
 // is left alone, and no other kind touches it.
-TEST_F(EnemyDrawKinds, ArmourResetOnlyForKindTenInSlowMotion)
+TEST_F(EnemyDrawKinds, ArmourResetOnlyForHellisherInSlowMotion)
 {
     struct Case {
         int kind, slow, armour;
     };
-    for (const Case& c : {Case{10, 1, 16}, Case{10, 0, 2}, Case{11, 1, 2}}) {
+    for (const Case& c : {Case{KIND_HELLISHER, 1, 16}, Case{KIND_HELLISHER, 0, 2}, Case{KIND_HELLSHELL, 1, 2}}) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " slow " << c.slow);
         slow_level = c.slow;
         reset_actors();
@@ -454,16 +486,16 @@ TEST_F(EnemyDrawKinds, ScreenshotOfSeveralKinds)
         Fields f;
     };
     const Piece pieces[] = {
-        {3, 80, 80, {.age = 20, .vx = 3}},
-        {35, 240, 100, {.age = 40, .vx = 1}},
-        {21, 400, 110, {.age = 7, .frame = 40}},
-        {29, 560, 120, {.age = 16, .vx = -9}},
-        {30, 80, 300, {.age = 26, .vx = 2, .vy = 1}},
-        {37, 220, 300, {.age = 40}},
-        {11, 360, 300, {.age = 5}},
-        {56, 520, 330, {.age = 40}},
-        {54, 80, 420, {.age = 17, .vx = -5}},
-        {46, 300, 420, {.age = 1}},
+        {KIND_KABOCHA_DIVE, 80, 80, {.age = 20, .vx = 3}},
+        {KIND_SHARLEY_SHIELD, 240, 100, {.age = 40, .vx = 1}},
+        {KIND_MARIENORE, 400, 110, {.age = 7, .frame = 40}},
+        {KIND_YANKEE_CORE, 560, 120, {.age = 16, .vx = -9}},
+        {KIND_ROSSA, 80, 300, {.age = 26, .vx = 2, .vy = 1}},
+        {KIND_USA_BEAMER_LEFTWARD, 220, 300, {.age = 40}},
+        {KIND_HELLSHELL, 360, 300, {.age = 5}},
+        {KIND_ELYSIUM, 520, 330, {.age = 40}},
+        {KIND_MADMAX, 80, 420, {.age = 17, .vx = -5}},
+        {KIND_TRAINZ, 300, 420, {.age = 1}},
     };
     for (const Piece& p : pieces) {
         actors.f[A_TYPE][SLOT] = OBJ_ENEMY + p.kind;

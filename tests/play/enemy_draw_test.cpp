@@ -15,6 +15,7 @@
 #include "play/play_loop.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "tables/enemy_kind_ids.h"
 #include "../support/call_log.h"
 #include "stage_world.h"
 
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int ENEMY = 12;
 constexpr int SEED = 99;
-constexpr int ROCK = 8;      // one turned picture, image 2113
-constexpr int CONTROL = 22;  // draws nothing
+constexpr int ROCK = KIND_ASSROCK_LEFTWARD;  // one turned picture, image 2113
+constexpr int CONTROL = KIND_BOSS_CTRL1;     // draws nothing
 
 class EnemyDraw : public testing::Test {
 protected:

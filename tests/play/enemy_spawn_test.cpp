@@ -9,6 +9,7 @@
 #include "play/phase_level.h"
 #include "play/play_state.h"
 #include "play/pools.h"
+#include "tables/enemy_kind_ids.h"
 #include "tables/enemy_kinds.h"
 #include "tables/enemy_scripts.h"
 
@@ -56,10 +57,11 @@ TEST_F(EnemySpawn, LargeKindsAreTougherWithTwoLivePlayers)
         bool registered;
     };
     const Case cases[] = {
-        {6, 3, 3, 420, true}, {31, 3, 3, 490, true}, {56, 3, 3, 17499998, true}, {6, 3, -1, 240, true},  // one player
-        {6, 3, 0, 240, true},                       // two players, one out of lives
-        {6, 0, 3, 240, true}, {8, 3, 3, 7, false},  // 10 gems: not large
-        {2, 3, 3, 4, false},
+        {KIND_SHARLEY, 3, 3, 420, true},      {KIND_PAMELAH, 3, 3, 490, true},
+        {KIND_ELYSIUM, 3, 3, 17499998, true}, {KIND_SHARLEY, 3, -1, 240, true},         // one player
+        {KIND_SHARLEY, 3, 0, 240, true},                                                // two players, one out of lives
+        {KIND_SHARLEY, 0, 3, 240, true},      {KIND_ASSROCK_LEFTWARD, 3, 3, 7, false},  // 10 gems: not large
+        {KIND_KABOCHA_DART, 3, 3, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " lives " << c.lives1 << "/" << c.lives2);
@@ -77,10 +79,10 @@ TEST_F(EnemySpawn, LargeKindsAreTougherWithTwoLivePlayers)
 
 TEST_F(EnemySpawn, EnemyFieldsComeFromTheKindAndThePlay)
 {
-    const int first = spawn_enemy(OBJ_ENEMY + 10, -40, 120);
+    const int first = spawn_enemy(TYPE_HELLISHER, -40, 120);
     ASSERT_EQ(first, 6);  // lowest free slot after the players
     const auto& f = actors.f;
-    EXPECT_EQ(f[A_TYPE][first], 522);
+    EXPECT_EQ(f[A_TYPE][first], 522);  // TYPE_HELLISHER
     EXPECT_EQ(f[A_X][first], -40);
     EXPECT_EQ(f[A_Y][first], 120);
     EXPECT_EQ(f[E_OFFSET_X][first], -40);
@@ -89,8 +91,8 @@ TEST_F(EnemySpawn, EnemyFieldsComeFromTheKindAndThePlay)
     EXPECT_EQ(f[A_VY][first], 0);
     EXPECT_EQ(f[A_ARMOUR][first], 16);
     EXPECT_EQ(f[A_HIT_RADIUS][first], 5000);
-    EXPECT_EQ(f[E_SCRIPT_POS][first], find_enemy_script(10));
-    EXPECT_EQ(f[E_SCRIPT_START][first], find_enemy_script(10));
+    EXPECT_EQ(f[E_SCRIPT_POS][first], find_enemy_script(KIND_HELLISHER));
+    EXPECT_EQ(f[E_SCRIPT_START][first], find_enemy_script(KIND_HELLISHER));
     EXPECT_EQ(f[A_SPAWN_LEVEL][first], 11);
     EXPECT_EQ(f[A_PARENT][first], 0);
     EXPECT_EQ(f[A_SERIAL][first], 12345);
@@ -98,7 +100,7 @@ TEST_F(EnemySpawn, EnemyFieldsComeFromTheKindAndThePlay)
     EXPECT_EQ(enemies_spawned, 1);
 
     // Each spawn takes one serial; a missile counts as spawned but not alive.
-    const int second = spawn_enemy(OBJ_ENEMY + 2, 0, 0);
+    const int second = spawn_enemy(TYPE_KABOCHA_DART, 0, 0);
     const int missile = spawn_child_enemy(OBJ_ENEMY_MISSILE, 10, 20, 0, 1024);
     EXPECT_EQ(f[A_SERIAL][second], 12346);
     EXPECT_EQ(f[A_SERIAL][missile], 12347);
@@ -143,8 +145,8 @@ TEST_F(EnemySpawn, MissileMovesInFinePixelsOnItsHeading)
 TEST_F(EnemySpawn, FullPoolSpawnsNothingAndCountsNothing)
 {
     for (int s = FIRST_SLOT; s <= ACTOR_LAST_SLOT; s++)
-        if (actors.f[A_TYPE][s] == 0) actors.f[A_TYPE][s] = OBJ_ENEMY + 2;
-    EXPECT_EQ(spawn_enemy(OBJ_ENEMY + 6, 0, 0), -1);
+        if (actors.f[A_TYPE][s] == 0) actors.f[A_TYPE][s] = TYPE_KABOCHA_DART;
+    EXPECT_EQ(spawn_enemy(TYPE_SHARLEY, 0, 0), -1);
     EXPECT_EQ(spawn_child_enemy(OBJ_ENEMY_MISSILE, 0, 0, 0, 512), -1);
     EXPECT_EQ(spawn_serial, SPAWN_SERIAL_START);
     EXPECT_EQ(live_enemies, 0);
@@ -155,13 +157,13 @@ TEST_F(EnemySpawn, FullPoolSpawnsNothingAndCountsNothing)
 
 TEST_F(EnemySpawn, BossRegistryTakesTheFirstFreeEntryAndSixteenAtMost)
 {
-    for (int i = 0; i < BOSS_REGISTRY_SIZE; i++) register_boss(10 + i, 6);
-    register_boss(99, 13);  // the 17th is left out
+    for (int i = 0; i < BOSS_REGISTRY_SIZE; i++) register_boss(10 + i, KIND_SHARLEY);
+    register_boss(99, KIND_RAPHAEL);  // the 17th is left out
     for (int i = 0; i < BOSS_REGISTRY_SIZE; i++) EXPECT_EQ(boss_slots[i], 10 + i);
     boss_slots[3] = 0;  // the HUD frees an entry once its enemy is gone
-    register_boss(50, 20);
+    register_boss(50, KIND_ATODELIE);
     EXPECT_EQ(boss_slots[3], 50);
-    EXPECT_EQ(boss_kinds[3], 20);
+    EXPECT_EQ(boss_kinds[3], KIND_ATODELIE);
     clear_boss_registry();
     for (int i = 0; i < BOSS_REGISTRY_SIZE; i++) {
         EXPECT_EQ(boss_slots[i], 0);
@@ -177,18 +179,18 @@ TEST(EnemyKinds, TableAndNamesAgreeWithTheDesign)
         const char* name;
     };
     const Row rows[] = {
-        {2, {4, 4000, 3, 10}, "KABOCHA"},
-        {6, {240, 8000, 24, 480}, "SHARLEY"},
-        {9, {65536, 0, 3, 0}, "WAVEWAVE"},
-        {12, {2, 2000, 2, 20}, "MISSOWWWWWE"},
-        {22, {9999999, 0, 0, 0}, "BOSS CTRL1"},
-        {24, {200, 4000, 30, 320}, "LE PAILLE AU NEZ"},
-        {49, {400, 0, 48, 480}, "CUCURBITA MOSCHATA"},
-        {56, {9999999, 0, 48, 4400}, "ELYSIUM"},
-        {57, {9999999, 0, 0, 0}, "BOSS CTRL2"},
-        {58, {10, 0, 10, 120}, ""},
-        {63, {10, 0, 10, 120}, ""},
-        {0, {0, 0, 0, 0}, ""},
+        {KIND_KABOCHA_DART, {4, 4000, 3, 10}, "KABOCHA"},
+        {KIND_SHARLEY, {240, 8000, 24, 480}, "SHARLEY"},
+        {KIND_WAVEWAVE, {65536, 0, 3, 0}, "WAVEWAVE"},
+        {KIND_MISSOWWWWWE, {2, 2000, 2, 20}, "MISSOWWWWWE"},
+        {KIND_BOSS_CTRL1, {9999999, 0, 0, 0}, "BOSS CTRL1"},
+        {KIND_LE_PAILLE_AU_NEZ, {200, 4000, 30, 320}, "LE PAILLE AU NEZ"},
+        {KIND_CUCURBITA_MOSCHATA, {400, 0, 48, 480}, "CUCURBITA MOSCHATA"},
+        {KIND_ELYSIUM, {9999999, 0, 48, 4400}, "ELYSIUM"},
+        {KIND_BOSS_CTRL2, {9999999, 0, 0, 0}, "BOSS CTRL2"},
+        {KIND_UNUSED_58, {10, 0, 10, 120}, ""},
+        {63, {10, 0, 10, 120}, ""},  // a table row with no script
+        {0, {0, 0, 0, 0}, ""},       // never spawned
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.kind);
@@ -200,7 +202,21 @@ TEST(EnemyKinds, TableAndNamesAgreeWithTheDesign)
         EXPECT_STREQ(boss_names[r.kind], r.name);
     }
     // Every name is a text, and exactly the bosses' kinds are large.
-    const int large[] = {6, 13, 20, 21, 23, 24, 28, 31, 34, 40, 41, 45, 49, 53, 56};
+    const int large[] = {KIND_SHARLEY,
+                         KIND_RAPHAEL,
+                         KIND_ATODELIE,
+                         KIND_MARIENORE,
+                         KIND_CHATNOIR,
+                         KIND_LE_PAILLE_AU_NEZ,
+                         KIND_DRAVOLUNE,
+                         KIND_PAMELAH,
+                         KIND_L_ETOIRS,
+                         KIND_MARICANOSO,
+                         KIND_BALMYA,
+                         KIND_GABRIEL,
+                         KIND_CUCURBITA_MOSCHATA,
+                         KIND_EL_DORADA,
+                         KIND_ELYSIUM};
     for (int kind = 0; kind < ENEMY_KIND_COUNT; kind++) {
         ASSERT_NE(boss_names[kind], nullptr) << kind;
         const bool listed = std::find(std::begin(large), std::end(large), kind) != std::end(large);

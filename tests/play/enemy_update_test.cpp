@@ -22,6 +22,7 @@
 #include "play/play_state.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
+#include "tables/enemy_kind_ids.h"
 #include "tables/enemy_kinds.h"
 #include "tables/sprite_rects.h"
 #include "../support/call_log.h"
@@ -120,16 +121,21 @@ TEST_F(EnemyUpdate, DestroyedEnemiesPayByKindLevelAndHitter)
     // Draws: sparks 3 each, debris 2 each (16, or 144 when large), a gem
     // angle each, and the life item's angle.
     const Case cases[] = {
-        {"small", 2, DIFFICULTY_STANDARD, 11, true, 11, 0, 33, -1, 0, 16 * 3 + 16 * 2 + 3, 0, SE_CRASH},
-        {"large", 6, DIFFICULTY_STANDARD, 11, true, 12, 1, 264, 264, 0, 144 * 2 + 48 + 1 + 24, 30, SE_EXPLOSION},
-        {"large, no life item", 6, DIFFICULTY_ADVANCED, 11, true, 12, 0, 264, 264, 0, 144 * 2 + 48 + 24, 30,
+        {"small", KIND_KABOCHA_DART, DIFFICULTY_STANDARD, 11, true, 11, 0, 33, -1, 0, 16 * 3 + 16 * 2 + 3, 0, SE_CRASH},
+        {"large", KIND_SHARLEY, DIFFICULTY_STANDARD, 11, true, 12, 1, 264, 264, 0, 144 * 2 + 48 + 1 + 24, 30,
          SE_EXPLOSION},
-        {"unhit", 6, DIFFICULTY_STANDARD, 11, false, 12, 1, 0, 264, 0, 144 * 2 + 48 + 1 + 24, 30, SE_EXPLOSION},
+        {"large, no life item", KIND_SHARLEY, DIFFICULTY_ADVANCED, 11, true, 12, 0, 264, 264, 0, 144 * 2 + 48 + 24, 30,
+         SE_EXPLOSION},
+        {"unhit", KIND_SHARLEY, DIFFICULTY_STANDARD, 11, false, 12, 1, 0, 264, 0, 144 * 2 + 48 + 1 + 24, 30,
+         SE_EXPLOSION},
         // The bonus takes the level before the large kill's rise; the death
         // fans follow it.
-        {"large at 20", 6, DIFFICULTY_STANDARD, 20, true, 21, 1, 480, 480, 8, 144 * 2 + 48 + 1 + 24, 30, SE_EXPLOSION},
-        {"small at 21", 2, DIFFICULTY_STANDARD, 21, true, 21, 0, 63, -1, 8, 16 * 3 + 16 * 2 + 3, 0, SE_CRASH},
-        {"two gems at 21", 12, DIFFICULTY_STANDARD, 21, true, 21, 0, 42, -1, 0, 16 * 3 + 16 * 2 + 2, 0, SE_CRASH},
+        {"large at 20", KIND_SHARLEY, DIFFICULTY_STANDARD, 20, true, 21, 1, 480, 480, 8, 144 * 2 + 48 + 1 + 24, 30,
+         SE_EXPLOSION},
+        {"small at 21", KIND_KABOCHA_DART, DIFFICULTY_STANDARD, 21, true, 21, 0, 63, -1, 8, 16 * 3 + 16 * 2 + 3, 0,
+         SE_CRASH},
+        {"two gems at 21", KIND_MISSOWWWWWE, DIFFICULTY_STANDARD, 21, true, 21, 0, 42, -1, 0, 16 * 3 + 16 * 2 + 2, 0,
+         SE_CRASH},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,7 +151,7 @@ TEST_F(EnemyUpdate, DestroyedEnemiesPayByKindLevelAndHitter)
         update_enemy(ENEMY);
 
         EXPECT_EQ(actors.f[A_TYPE][ENEMY], 0);
-        EXPECT_EQ(live_enemies, live_before - (c.kind == 12 ? 0 : 1));
+        EXPECT_EQ(live_enemies, live_before - (c.kind == KIND_MISSOWWWWWE ? 0 : 1));
         EXPECT_EQ(phase_level, c.level_after);
         EXPECT_EQ(actors.f[A_SCORE][PLAYER], c.score);
         EXPECT_EQ(shoot_down_total, c.hit_by_player ? 1 : 0);
@@ -189,7 +195,7 @@ TEST_F(EnemyUpdate, DestroyedEnemiesPayByKindLevelAndHitter)
 // The gem angles come after every spark and debris draw, in that order.
 TEST_F(EnemyUpdate, DeathDrawsComeInTheirOrder)
 {
-    place(ENEMY, 2, 300, 200);
+    place(ENEMY, KIND_KABOCHA_DART, 300, 200);
     actors.f[A_ARMOUR][ENEMY] = 0;
     update_enemy(ENEMY);
     std::vector<int> sparks;
@@ -216,7 +222,7 @@ TEST_F(EnemyUpdate, DeathDrawsComeInTheirOrder)
 TEST_F(EnemyUpdate, SlowMotionTurnsTheEnemysOwnBulletsIntoGems)
 {
     phase_level = 10;
-    place(ENEMY, 6, 400, 150);
+    place(ENEMY, KIND_SHARLEY, 400, 150);
     for (int i = 0; i < 20; i++) spawn_bullet(100 + 10 * i, 300, 0, 0, 816, 0, ENEMY);
     // A bullet of an earlier enemy that had the same slot.
     const int stale = spawn_bullet(50, 50, 0, 0, 816, 0, ENEMY);
@@ -248,7 +254,7 @@ TEST_F(EnemyUpdate, SlowMotionTurnsTheEnemysOwnBulletsIntoGems)
             EXPECT_EQ(actors.f[A_SCORE][PLAYER], 240);
             // Put the enemy back for the slow-motion round.
             live_enemies = live;
-            place(ENEMY, 6, 400, 150);
+            place(ENEMY, KIND_SHARLEY, 400, 150);
             actors.f[A_SERIAL][ENEMY] = serial;
             actors.f[A_ARMOUR][ENEMY] = 0;
             actors.f[E_LAST_HITTER][ENEMY] = PLAYER;
@@ -295,7 +301,7 @@ TEST_F(EnemyUpdate, LeavesTheFieldOnlyWhenOldEnoughOrThePhaseIsOver)
         SCOPED_TRACE(testing::Message() << "x " << c.x << " age " << c.age << " timer " << c.timer);
         SetUp();
         stage_timer = c.timer;
-        place(ENEMY, 2, c.x, 200);
+        place(ENEMY, KIND_KABOCHA_DART, c.x, 200);
         actors.f[A_AGE][ENEMY] = c.age;
         const int draws = headless_random_draw_count();
         update_enemy(ENEMY);
@@ -310,16 +316,16 @@ TEST_F(EnemyUpdate, LeavesTheFieldOnlyWhenOldEnoughOrThePhaseIsOver)
 // child is not counted among the live enemies.
 TEST_F(EnemyUpdate, LeavingFreesTheChildrenToo)
 {
-    place(ENEMY, 2, 700, 200);
+    place(ENEMY, KIND_KABOCHA_DART, 700, 200);
     actors.f[A_AGE][ENEMY] = 100;
-    place(10, 2, 10, 10, ENEMY);
-    place(30, 2, 10, 10, ENEMY);
-    place(31, 12, 10, 10, ENEMY);
-    place(40, 2, 300, 200);  // not a child
+    place(10, KIND_KABOCHA_DART, 10, 10, ENEMY);
+    place(30, KIND_KABOCHA_DART, 10, 10, ENEMY);
+    place(31, KIND_MISSOWWWWWE, 10, 10, ENEMY);
+    place(40, KIND_KABOCHA_DART, 300, 200);  // not a child
     actors.f[E_LAST_HITTER][ENEMY] = PLAYER;
     update_enemy(ENEMY);
     for (int s : {10, ENEMY, 30, 31}) EXPECT_EQ(actors.f[A_TYPE][s], 0) << s;
-    EXPECT_EQ(actors.f[A_TYPE][40], OBJ_ENEMY + 2);
+    EXPECT_EQ(actors.f[A_TYPE][40], TYPE_KABOCHA_DART);
     EXPECT_EQ(live_enemies, 1);
     EXPECT_EQ(actors.f[A_SCORE][PLAYER], 0);
     EXPECT_TRUE(objects_of(OBJ_GEM).empty());
@@ -329,15 +335,15 @@ TEST_F(EnemyUpdate, LeavingFreesTheChildrenToo)
 // update: later slots in the same pass, earlier ones in the next.
 TEST_F(EnemyUpdate, ChildrenDieWithTheirParentInSlotOrder)
 {
-    place(ENEMY, 2, 300, 200);
-    place(10, 2, 5, 5, ENEMY);
-    place(30, 2, -5, -5, ENEMY);
+    place(ENEMY, KIND_KABOCHA_DART, 300, 200);
+    place(10, KIND_KABOCHA_DART, 5, 5, ENEMY);
+    place(30, KIND_KABOCHA_DART, -5, -5, ENEMY);
     actors.f[A_ARMOUR][ENEMY] = 0;
     actors.f[E_LAST_HITTER][ENEMY] = PLAYER;
     enemy_pass();
     EXPECT_EQ(actors.f[A_TYPE][ENEMY], 0);
     EXPECT_EQ(actors.f[A_TYPE][30], 0);
-    EXPECT_EQ(actors.f[A_TYPE][10], OBJ_ENEMY + 2);
+    EXPECT_EQ(actors.f[A_TYPE][10], TYPE_KABOCHA_DART);
     EXPECT_EQ(actors.f[A_ARMOUR][10], 0);
     EXPECT_EQ(objects_of(OBJ_GEM).size(), 6u);
     EXPECT_EQ(live_enemies, 1);
@@ -353,8 +359,8 @@ TEST_F(EnemyUpdate, ChildrenDieWithTheirParentInSlotOrder)
 // offset.
 TEST_F(EnemyUpdate, ChildFollowsItsParent)
 {
-    place(10, 8, 300, 200);
-    place(ENEMY, 8, 10, -20, 10);
+    place(10, KIND_ASSROCK_LEFTWARD, 300, 200);
+    place(ENEMY, KIND_ASSROCK_LEFTWARD, 10, -20, 10);
     actors.f[A_VX][ENEMY] = 2;
     actors.f[A_VY][ENEMY] = 1;
     update_enemy(10);
@@ -375,7 +381,7 @@ TEST_F(EnemyUpdate, ChildFollowsItsParent)
 TEST_F(EnemyUpdate, TimeStopFreezesButStillDestroys)
 {
     time_stop = 10;
-    place(ENEMY, 8, 300, 200);
+    place(ENEMY, KIND_ASSROCK_LEFTWARD, 300, 200);
     actors.f[A_VX][ENEMY] = 5;
     actors.f[A_AGE][ENEMY] = 7;
     actors.f[A_FLASH][ENEMY] = 20;
@@ -397,8 +403,8 @@ TEST_F(EnemyUpdate, TimeStopFreezesButStillDestroys)
 TEST_F(EnemyUpdate, DriftsSidewaysAfterThePhaseTime)
 {
     stage_timer = DURATION + 1;
-    place(10, 8, 300, 200);
-    place(ENEMY, 8, 30, 0, 10);
+    place(10, KIND_ASSROCK_LEFTWARD, 300, 200);
+    place(ENEMY, KIND_ASSROCK_LEFTWARD, 30, 0, 10);
     int x = 330;
     int vx = 0;
     for (int frame = 1; frame <= 18; frame++) {
@@ -430,7 +436,7 @@ TEST_F(EnemyUpdate, BossControlEndsThePhaseWhenLastLeft)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "age " << c.age << " others " << c.others << " timer " << c.timer);
         SetUp();
-        place(ENEMY, 22, 320, 100);
+        place(ENEMY, KIND_BOSS_CTRL1, 320, 100);
         live_enemies += c.others;
         actors.f[A_AGE][ENEMY] = c.age;
         actors.f[S_PHASE_TIMER][CONTROLLER] = c.timer;
@@ -447,7 +453,7 @@ TEST_F(EnemyUpdate, BossControlEndsThePhaseWhenLastLeft)
 
     // Sixty frames of explosions, then it is destroyed without pay.
     SetUp();
-    place(ENEMY, 22, 320, 100);
+    place(ENEMY, KIND_BOSS_CTRL1, 320, 100);
     actors.f[A_AGE][ENEMY] = 601;
     for (int frame = 1; frame <= 60; frame++) update_enemy(ENEMY);
     EXPECT_EQ(actors.f[E_END_STEP][ENEMY], 61);
@@ -463,11 +469,11 @@ TEST_F(EnemyUpdate, BossControlEndsThePhaseWhenLastLeft)
 // Shields pass the damage they take to what they guard and stay at 200.
 TEST_F(EnemyUpdate, ShieldsPassDamageToTheirParent)
 {
-    place(10, 6, 300, 200);
+    place(10, KIND_SHARLEY, 300, 200);
     actors.f[A_ARMOUR][10] = 1000;
-    place(ENEMY, 35, 0, 0, 10);
+    place(ENEMY, KIND_SHARLEY_SHIELD, 0, 0, 10);
     actors.f[A_ARMOUR][ENEMY] = 150;
-    place(30, 36, 100, 100);  // on its own
+    place(30, KIND_MARIEL, 100, 100);  // on its own
     actors.f[A_ARMOUR][30] = 20;
     update_enemy(ENEMY);
     update_enemy(30);
@@ -476,15 +482,15 @@ TEST_F(EnemyUpdate, ShieldsPassDamageToTheirParent)
     EXPECT_EQ(actors.f[A_ARMOUR][30], 200);
 }
 
-// Kind 40 calls in beamers from the right edge at five rows in turn.
+// MARICANOSO calls in beamers from the right edge at five rows in turn.
 TEST_F(EnemyUpdate, CallerSpawnsBeamersAtItsRows)
 {
-    place(ENEMY, 40, 500, 200);
+    place(ENEMY, KIND_MARICANOSO, 500, 200);
     std::vector<int> rows;
     for (int frame = 0; frame < 600; frame++) {
         update_enemy(ENEMY);
         for (int s = 0; s < ACTOR_SLOTS; s++) {
-            if (actors.f[A_TYPE][s] != OBJ_ENEMY + 37) continue;
+            if (actors.f[A_TYPE][s] != TYPE_USA_BEAMER_LEFTWARD) continue;
             EXPECT_EQ(actors.f[A_X][s], 704);
             EXPECT_EQ(actors.f[A_PARENT][s], 0);
             rows.push_back(actors.f[A_Y][s]);
@@ -499,7 +505,7 @@ namespace {
 using Spot = std::array<int, 2>;  // x, y
 using Shot = std::array<int, 6>;  // x, y, angle, speed, image, flags
 
-// The four-row wall that kind 52 fires from the right edge.
+// The four-row wall that HIGHWAY fires from the right edge.
 std::vector<Shot> wall(int speed, int image, int flags)
 {
     std::vector<Shot> out;
@@ -507,7 +513,7 @@ std::vector<Shot> wall(int speed, int image, int flags)
     return out;
 }
 
-// Kind 53's pairs of bullets, half a turn apart, for each muzzle x.
+// EL_DORADA's pairs of bullets, half a turn apart, for each muzzle x.
 std::vector<Shot> pairs(std::initializer_list<int> xs, int y, int first)
 {
     std::vector<Shot> out;
@@ -547,8 +553,8 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
     const Case cases[] = {
         // The missile moves in 1/256 pixel; its whole pixels truncate toward
         // zero, also left of and above the field.
-        {.what = "12 fine position",
-         .kind = 12,
+        {.what = "MISSOWWWWWE fine position",
+         .kind = KIND_MISSOWWWWWE,
          .vx = 300,
          .vy = -20,
          .want_x = 301,
@@ -557,8 +563,8 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .want_vy = -20,
          .fields = {{A_FINE_X, 77110}, {A_FINE_Y, 51430}},
          .fine = {300 * 256 + 10, 200 * 256 + 250}},
-        {.what = "12 negative position truncates toward zero",
-         .kind = 12,
+        {.what = "MISSOWWWWWE negative position truncates toward zero",
+         .kind = KIND_MISSOWWWWWE,
          .vx = -200,
          .vy = 5,
          .want_x = -1,
@@ -567,8 +573,8 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .want_vy = 5,
          .fields = {{A_FINE_X, -300}, {A_FINE_Y, -5}},
          .fine = {-100, -10}},
-        {.what = "12 exact pixel below zero",
-         .kind = 12,
+        {.what = "MISSOWWWWWE exact pixel below zero",
+         .kind = KIND_MISSOWWWWWE,
          .vx = -256,
          .vy = -512,
          .want_x = -2,
@@ -579,8 +585,8 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .fine = {-256, -256}},
         // Attached, CHATNOIR's armour is held at 32 at least and climbs back
         // by one a frame up to 240; free, it is not held.
-        {.what = "23 attached: held at 32, then one back",
-         .kind = 23,
+        {.what = "CHATNOIR attached: held at 32, then one back",
+         .kind = KIND_CHATNOIR,
          .x = -48,
          .y = -104,
          .child = true,
@@ -588,8 +594,8 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .want_y = 96,
          .fields = {{A_ARMOUR, 33}},
          .armour = 5},
-        {.what = "23 attached: climbs to 240",
-         .kind = 23,
+        {.what = "CHATNOIR attached: climbs to 240",
+         .kind = KIND_CHATNOIR,
          .x = -48,
          .y = -104,
          .child = true,
@@ -597,8 +603,8 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .want_y = 96,
          .fields = {{A_ARMOUR, 240}},
          .armour = 239},
-        {.what = "23 attached: not above 240",
-         .kind = 23,
+        {.what = "CHATNOIR attached: not above 240",
+         .kind = KIND_CHATNOIR,
          .x = -48,
          .y = -104,
          .child = true,
@@ -606,8 +612,8 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .want_y = 96,
          .fields = {{A_ARMOUR, 240}},
          .armour = 240},
-        {.what = "23 attached: more armour kept",
-         .kind = 23,
+        {.what = "CHATNOIR attached: more armour kept",
+         .kind = KIND_CHATNOIR,
          .x = -48,
          .y = -104,
          .child = true,
@@ -615,87 +621,115 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .want_y = 96,
          .fields = {{A_ARMOUR, 700}},
          .armour = 700},
-        {.what = "23 free: no hold", .kind = 23, .fields = {{A_ARMOUR, 5}}, .armour = 5},
+        {.what = "CHATNOIR free: no hold", .kind = KIND_CHATNOIR, .fields = {{A_ARMOUR, 5}}, .armour = 5},
         // DRAVOLUNE keeps 64 armour until its script sets combo_timer.
-        {.what = "28 floor while combo_timer is 0", .kind = 28, .fields = {{A_ARMOUR, 64}}, .armour = 10},
-        {.what = "28 floor below combo_timer 1",
-         .kind = 28,
+        {.what = "DRAVOLUNE floor while combo_timer is 0",
+         .kind = KIND_DRAVOLUNE,
+         .fields = {{A_ARMOUR, 64}},
+         .armour = 10},
+        {.what = "DRAVOLUNE floor below combo_timer 1",
+         .kind = KIND_DRAVOLUNE,
          .fields = {{A_ARMOUR, 64}},
          .armour = 1,
          .combo_timer = -3},
-        {.what = "28 more armour kept", .kind = 28, .fields = {{A_ARMOUR, 100}}, .armour = 100},
-        {.what = "28 no floor once combo_timer is set",
-         .kind = 28,
+        {.what = "DRAVOLUNE more armour kept", .kind = KIND_DRAVOLUNE, .fields = {{A_ARMOUR, 100}}, .armour = 100},
+        {.what = "DRAVOLUNE no floor once combo_timer is set",
+         .kind = KIND_DRAVOLUNE,
          .fields = {{A_ARMOUR, 10}},
          .armour = 10,
          .combo_timer = 1},
-        {.what = "7 slow: level up to its cap",
-         .kind = 7,
+        {.what = "GUNABBIT slow: level up to its cap",
+         .kind = KIND_GUNABBIT,
          .vx = 2,
          .state = 63,
          .want_x = 302,
          .want_vx = 2,
          .fields = {{E_SPEED_LEVEL, 64}}},
-        {.what = "7 slow leftward",
-         .kind = 7,
+        {.what = "GUNABBIT slow leftward",
+         .kind = KIND_GUNABBIT,
          .vx = -2,
          .state = 10,
          .want_x = 298,
          .want_vx = -2,
          .fields = {{E_SPEED_LEVEL, 12}}},
-        {.what = "7 fast: level down",
-         .kind = 7,
+        {.what = "GUNABBIT fast: level down",
+         .kind = KIND_GUNABBIT,
          .vx = 3,
          .state = 10,
          .want_x = 303,
          .want_vx = 3,
          .fields = {{E_SPEED_LEVEL, 9}}},
-        {.what = "7 fast: level stays at 0",
-         .kind = 7,
+        {.what = "GUNABBIT fast: level stays at 0",
+         .kind = KIND_GUNABBIT,
          .vx = -3,
          .state = 0,
          .want_x = 297,
          .want_vx = -3,
          .fields = {{E_SPEED_LEVEL, 0}}},
-        {.what = "32 quarter turn on, radius 32",
-         .kind = 32,
+        {.what = "FOXBLAZE quarter turn on, radius 32",
+         .kind = KIND_FOXBLAZE,
          .age = 32,
          .serial = 101,
          .fields = {{E_OFFSET_X, -22}, {E_OFFSET_Y, 22}}},
         // sin of the quarter turn at PI_F falls just short of 1.
-        {.what = "32 straight down",
-         .kind = 32,
+        {.what = "FOXBLAZE straight down",
+         .kind = KIND_FOXBLAZE,
          .age = 64,
          .serial = 100,
          .fields = {{E_OFFSET_X, 0}, {E_OFFSET_Y, 63}}},
-        {.what = "32 radius capped at 112",
-         .kind = 32,
+        {.what = "FOXBLAZE radius capped at 112",
+         .kind = KIND_FOXBLAZE,
          .age = 200,
          .serial = 103,
          .fields = {{E_OFFSET_X, -109}, {E_OFFSET_Y, -21}}},
         // The trail is left before the recoil moves it.
-        {.what = "39 trail and recoil", .kind = 39, .age = 12, .flash = 16, .want_x = 299, .trails = {{380, 190}}},
-        {.what = "39 neither", .kind = 39, .age = 13, .flash = 15},
-        {.what = "45 front trail", .kind = 45, .age = 6, .trails = {{380, 192}}},
-        {.what = "45 rear trail while young", .kind = 45, .age = 57, .trails = {{348, 190}}},
-        {.what = "45 no rear trail from 60", .kind = 45, .age = 63},
-        {.what = "46 calls the next car", .kind = 46, .x = 100, .age = 24, .want_x = 100, .cars = {{-128, 0}}},
-        {.what = "46 at x 0", .kind = 46, .x = 0, .age = 24, .want_x = 0},
-        {.what = "46 after age 24", .kind = 46, .x = 100, .age = 25, .want_x = 100},
+        {.what = "SAMOHT_JR trail and recoil",
+         .kind = KIND_SAMOHT_JR,
+         .age = 12,
+         .flash = 16,
+         .want_x = 299,
+         .trails = {{380, 190}}},
+        {.what = "SAMOHT_JR neither", .kind = KIND_SAMOHT_JR, .age = 13, .flash = 15},
+        {.what = "GABRIEL front trail", .kind = KIND_GABRIEL, .age = 6, .trails = {{380, 192}}},
+        {.what = "GABRIEL rear trail while young", .kind = KIND_GABRIEL, .age = 57, .trails = {{348, 190}}},
+        {.what = "GABRIEL no rear trail from 60", .kind = KIND_GABRIEL, .age = 63},
+        {.what = "TRAINZ calls the next car",
+         .kind = KIND_TRAINZ,
+         .x = 100,
+         .age = 24,
+         .want_x = 100,
+         .cars = {{-128, 0}}},
+        {.what = "TRAINZ at x 0", .kind = KIND_TRAINZ, .x = 0, .age = 24, .want_x = 0},
+        {.what = "TRAINZ after age 24", .kind = KIND_TRAINZ, .x = 100, .age = 25, .want_x = 100},
         // Angle, both offsets of the small flash, the beam's image.
-        {.what = "49 age 0", .kind = 49, .age = 0, .flashes = 2, .draws = 4},
-        {.what = "49 age 3", .kind = 49, .age = 3, .flashes = 1, .draws = 2, .se = SE_BLAST},
-        {.what = "49 done at 120", .kind = 49, .age = 120},
-        {.what = "50 even serial, age 0", .kind = 50, .age = 0, .serial = 100, .want_x = 364},
+        {.what = "CUCURBITA_MOSCHATA age 0", .kind = KIND_CUCURBITA_MOSCHATA, .age = 0, .flashes = 2, .draws = 4},
+        {.what = "CUCURBITA_MOSCHATA age 3",
+         .kind = KIND_CUCURBITA_MOSCHATA,
+         .age = 3,
+         .flashes = 1,
+         .draws = 2,
+         .se = SE_BLAST},
+        {.what = "CUCURBITA_MOSCHATA done at 120", .kind = KIND_CUCURBITA_MOSCHATA, .age = 120},
+        {.what = "R_CANNON even serial, age 0", .kind = KIND_R_CANNON, .age = 0, .serial = 100, .want_x = 364},
         // cos of the half turn at PI_F is just above -1.
-        {.what = "50 odd serial, age 0", .kind = 50, .age = 0, .serial = 101, .want_x = 237},
-        {.what = "50 even serial, age 16", .kind = 50, .age = 16, .serial = 100, .want_x = 345, .want_y = 155},
-        {.what = "50 odd serial, age 16", .kind = 50, .age = 16, .serial = 101, .want_x = 255, .want_y = 245},
-        {.what = "51 appears", .kind = 51, .age = 0, .flashes = 1},
-        {.what = "51 waits", .kind = 51, .age = 30},
+        {.what = "R_CANNON odd serial, age 0", .kind = KIND_R_CANNON, .age = 0, .serial = 101, .want_x = 237},
+        {.what = "R_CANNON even serial, age 16",
+         .kind = KIND_R_CANNON,
+         .age = 16,
+         .serial = 100,
+         .want_x = 345,
+         .want_y = 155},
+        {.what = "R_CANNON odd serial, age 16",
+         .kind = KIND_R_CANNON,
+         .age = 16,
+         .serial = 101,
+         .want_x = 255,
+         .want_y = 245},
+        {.what = "DANCING_EDGE appears", .kind = KIND_DANCING_EDGE, .age = 0, .flashes = 1},
+        {.what = "DANCING_EDGE waits", .kind = KIND_DANCING_EDGE, .age = 30},
         // The player is straight below: angle_to gives 255; speed 3 * (11/4 + 1).
-        {.what = "51 dives at the player",
-         .kind = 51,
+        {.what = "DANCING_EDGE dives at the player",
+         .kind = KIND_DANCING_EDGE,
          .x = 320,
          .y = 100,
          .age = 60,
@@ -704,40 +738,66 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
          .want_vy = 8,
          .fields = {{E_DASH_ANGLE, 255}},
          .se = SE_FLIP},
-        {.what = "52 grazeable wall", .kind = 52, .age = 0, .shots = wall(1376, 848, 0)},
-        {.what = "52 ungrazeable wall", .kind = 52, .age = 4, .shots = wall(1376, 848, BULLET_NO_GRAZE)},
-        {.what = "52 last wall of the burst", .kind = 52, .age = 32, .shots = wall(1376, 848, 0)},
-        {.what = "52 burst over", .kind = 52, .age = 36},
-        {.what = "52 between walls", .kind = 52, .age = 2},
-        {.what = "52 third burst's image", .kind = 52, .age = 132, .shots = wall(1376, 856, BULLET_NO_GRAZE)},
-        {.what = "52 level 1 burst", .kind = 52, .age = 12, .level = 1, .shots = wall(1056, 848, BULLET_NO_GRAZE)},
-        {.what = "52 level 1 burst over", .kind = 52, .age = 16, .level = 1},
-        {.what = "53 two muzzles", .kind = 53, .x = 500, .age = 0, .want_x = 500, .shots = pairs({380, 140}, 216, 768)},
-        {.what = "53 turning with age",
-         .kind = 53,
+        {.what = "HIGHWAY grazeable wall", .kind = KIND_HIGHWAY, .age = 0, .shots = wall(1376, 848, 0)},
+        {.what = "HIGHWAY ungrazeable wall", .kind = KIND_HIGHWAY, .age = 4, .shots = wall(1376, 848, BULLET_NO_GRAZE)},
+        {.what = "HIGHWAY last wall of the burst", .kind = KIND_HIGHWAY, .age = 32, .shots = wall(1376, 848, 0)},
+        {.what = "HIGHWAY burst over", .kind = KIND_HIGHWAY, .age = 36},
+        {.what = "HIGHWAY between walls", .kind = KIND_HIGHWAY, .age = 2},
+        {.what = "HIGHWAY third burst's image",
+         .kind = KIND_HIGHWAY,
+         .age = 132,
+         .shots = wall(1376, 856, BULLET_NO_GRAZE)},
+        {.what = "HIGHWAY level 1 burst",
+         .kind = KIND_HIGHWAY,
+         .age = 12,
+         .level = 1,
+         .shots = wall(1056, 848, BULLET_NO_GRAZE)},
+        {.what = "HIGHWAY level 1 burst over", .kind = KIND_HIGHWAY, .age = 16, .level = 1},
+        {.what = "EL_DORADA two muzzles",
+         .kind = KIND_EL_DORADA,
+         .x = 500,
+         .age = 0,
+         .want_x = 500,
+         .shots = pairs({380, 140}, 216, 768)},
+        {.what = "EL_DORADA turning with age",
+         .kind = KIND_EL_DORADA,
          .x = 500,
          .age = 8,
          .want_x = 500,
          .shots = pairs({380, 140}, 216, 784)},
-        {.what = "53 next cycle", .kind = 53, .x = 500, .age = 96, .want_x = 500, .shots = pairs({380, 140}, 216, 960)},
-        {.what = "53 pause", .kind = 53, .x = 500, .age = 64, .want_x = 500},
-        {.what = "53 last muzzle at -63", .kind = 53, .x = 57, .age = 0, .want_x = 57, .shots = pairs({-63}, 216, 768)},
-        {.what = "53 low level", .kind = 53, .x = 500, .age = 0, .level = 5, .want_x = 500},
-        {.what = "53 moving", .kind = 53, .x = 500, .vx = 1, .age = 0, .want_x = 501, .want_vx = 1},
+        {.what = "EL_DORADA next cycle",
+         .kind = KIND_EL_DORADA,
+         .x = 500,
+         .age = 96,
+         .want_x = 500,
+         .shots = pairs({380, 140}, 216, 960)},
+        {.what = "EL_DORADA pause", .kind = KIND_EL_DORADA, .x = 500, .age = 64, .want_x = 500},
+        {.what = "EL_DORADA last muzzle at -63",
+         .kind = KIND_EL_DORADA,
+         .x = 57,
+         .age = 0,
+         .want_x = 57,
+         .shots = pairs({-63}, 216, 768)},
+        {.what = "EL_DORADA low level", .kind = KIND_EL_DORADA, .x = 500, .age = 0, .level = 5, .want_x = 500},
+        {.what = "EL_DORADA moving", .kind = KIND_EL_DORADA, .x = 500, .vx = 1, .age = 0, .want_x = 501, .want_vx = 1},
         // Odd radius: the half is taken after the product.
-        {.what = "55 circling", .kind = 55, .age = 7, .want_x = 309, .want_y = 209},
-        {.what = "55 radius capped at 200", .kind = 55, .age = 75, .want_x = 319, .want_y = 4},
-        {.what = "55 moving", .kind = 55, .vx = 2, .age = 7, .want_x = 302, .want_vx = 2},
-        {.what = "56 leaves its parent past 520",
-         .kind = 56,
+        {.what = "SCARABE_SPIRAL circling", .kind = KIND_SCARABE_SPIRAL, .age = 7, .want_x = 309, .want_y = 209},
+        {.what = "SCARABE_SPIRAL radius capped at 200",
+         .kind = KIND_SCARABE_SPIRAL,
+         .age = 75,
+         .want_x = 319,
+         .want_y = 4},
+        {.what = "SCARABE_SPIRAL moving", .kind = KIND_SCARABE_SPIRAL, .vx = 2, .age = 7, .want_x = 302, .want_vx = 2},
+        {.what = "ELYSIUM leaves its parent past 520",
+         .kind = KIND_ELYSIUM,
          .x = 221,
          .y = -50,
          .child = true,
          .want_x = 521,
          .want_y = 150,
          .fields = {{A_PARENT, 0}}},
-        {.what = "56 stays at 520",
-         .kind = 56,
+        {.what = "ELYSIUM stays at 520",
+         .kind = KIND_ELYSIUM,
          .x = 220,
          .y = -50,
          .child = true,
@@ -751,7 +811,7 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
         settings.frame_rate = FRAME_RATE_30;
         frame_mod2 = 1;
         phase_level = c.level;
-        if (c.child) place(PARENT, 8, 300, 200);
+        if (c.child) place(PARENT, KIND_ASSROCK_LEFTWARD, 300, 200);
         place(ENEMY, c.kind, c.x, c.y, c.child ? PARENT : 0);
         auto& a = actors.f;
         a[A_VX][ENEMY] = c.vx;
@@ -815,12 +875,12 @@ TEST_F(EnemyUpdate, KindsRunTheirOwnCode)
         EXPECT_EQ(other_enemies, static_cast<int>(c.cars.size()));
     }
 
-    // Kind 49's draws in their order: the beam angle, the small flash's y
+    // CUCURBITA_MOSCHATA's draws in their order: the beam angle, the small flash's y
     // offset before its x, then the beam flash's image.
     SetUp();
     settings.frame_rate = FRAME_RATE_30;
     frame_mod2 = 1;
-    place(ENEMY, 49, 300, 200);
+    place(ENEMY, KIND_CUCURBITA_MOSCHATA, 300, 200);
     update_enemy(ENEMY);
     SeedRandom(SEED);
     const int r = GetRandomUpTo(1024);

@@ -27,6 +27,7 @@
 #include "play/player_panel.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
+#include "tables/enemy_kind_ids.h"
 #include "tables/sprite_rects.h"
 
 namespace {
@@ -335,16 +336,16 @@ TEST_F(Hud, PhaseTimeRunnerMovesAndFadesOutsideThePhase)
 TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
 {
     constexpr int A = 20, B = 21, WALL = 22;
-    for (int s : {A, B, WALL}) actors.f[A_TYPE][s] = OBJ_ENEMY + 13;
+    for (int s : {A, B, WALL}) actors.f[A_TYPE][s] = TYPE_RAPHAEL;
     actors.f[A_ARMOUR][A] = 500;
     actors.f[E_FULL_ARMOUR][A] = 1000;  // target 100
     actors.f[A_ARMOUR][B] = 30;
     actors.f[E_FULL_ARMOUR][B] = 40;  // target 150
     actors.f[A_ARMOUR][WALL] = INDESTRUCTIBLE_ARMOUR;
     actors.f[E_FULL_ARMOUR][WALL] = 5;
-    register_boss(A, 13);
-    register_boss(B, 24);
-    register_boss(WALL, 6);
+    register_boss(A, KIND_RAPHAEL);
+    register_boss(B, KIND_LE_PAILLE_AU_NEZ);
+    register_boss(WALL, KIND_SHARLEY);
 
     std::vector<int> widths;
     for (int i = 0; i < 3; i++) {
@@ -367,7 +368,7 @@ TEST_F(Hud, BossGaugeShowsTheHighestLiveEntryAndEases)
     actors.f[A_TYPE][CTRL] = OBJ_STAGE_CONTROLLER;
     actors.f[S_PHASE_DURATION][CTRL] = DUR;
     add_player(P1, 200);
-    actors.f[A_TYPE][A] = OBJ_ENEMY + 13;
+    actors.f[A_TYPE][A] = TYPE_RAPHAEL;
     actors.f[A_ARMOUR][A] = 500;
     actors.f[E_FULL_ARMOUR][A] = 1000;
     actors.f[A_ARMOUR][WALL] = INDESTRUCTIBLE_ARMOUR;
@@ -528,10 +529,10 @@ TEST_F(Hud, ScreenshotOfATallyFrame)
     f[S_GEM_QUOTA][CTRL] = 0;
     f[S_PHASE_DURATION][CTRL] = 3000;
     f[S_ALTERBREAK_FLASH][CTRL] = 90;
-    f[A_TYPE][30] = OBJ_ENEMY + 21;
+    f[A_TYPE][30] = TYPE_MARIENORE;
     f[A_ARMOUR][30] = 600;
     f[E_FULL_ARMOUR][30] = 1000;
-    register_boss(30, 21);
+    register_boss(30, KIND_MARIENORE);
     boss_gauge = 116;
     stage_timer = 3000 + 170;
     draw_play_hud();

@@ -26,6 +26,7 @@
 #include "play/player_weapons.h"
 #include "play/pools.h"
 #include "play/stage_flow.h"
+#include "tables/enemy_kind_ids.h"
 #include "../support/call_log.h"
 
 constexpr int IMAGE_HANDLE_BASE = 100000;
@@ -167,7 +168,7 @@ protected:
     // A plain enemy with a squared hit radius and armour.
     static int put_enemy(int slot, int x, int y, int radius_sq, int armour)
     {
-        actors.f[A_TYPE][slot] = OBJ_ENEMY + 2;
+        actors.f[A_TYPE][slot] = TYPE_KABOCHA_DART;
         actors.f[A_X][slot] = x;
         actors.f[A_Y][slot] = y;
         actors.f[A_HIT_RADIUS][slot] = radius_sq;

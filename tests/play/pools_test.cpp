@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play/pools.h"
+#include "tables/enemy_kind_ids.h"
 
 namespace {
 
@@ -101,12 +102,12 @@ TEST(Pools, ActorAllocationTakesTheLowestFreeSlot)
     reset_all();
     for (int s = 4; s <= 6; s++) {
         ASSERT_EQ(alloc_actor(), s);
-        actors.f[A_TYPE][s] = OBJ_ENEMY + 2;
+        actors.f[A_TYPE][s] = TYPE_KABOCHA_DART;
     }
     free_actor(5);
     EXPECT_EQ(alloc_actor(), 5);
 
-    for (int s = 4; s <= ACTOR_LAST_SLOT; s++) actors.f[A_TYPE][s] = OBJ_ENEMY + 2;
+    for (int s = 4; s <= ACTOR_LAST_SLOT; s++) actors.f[A_TYPE][s] = TYPE_KABOCHA_DART;
     EXPECT_EQ(alloc_actor(), -1);  // 125..127 stay free but are never given
     free_actor(124);
     EXPECT_EQ(alloc_actor(), 124);
@@ -138,7 +139,7 @@ TEST(Pools, ResetsClearWhatTheyOwn)
     actors.f[A_SCORE][4] = 1000;
     actors.f[A_TYPE][5] = OBJ_STAGE_CONTROLLER;
     actors.f[A_TYPE][6] = OBJ_PLAYER;
-    actors.f[A_TYPE][7] = OBJ_ENEMY + 6;
+    actors.f[A_TYPE][7] = TYPE_SHARLEY;
     actors.f[A_X][7] = 50;
     reset_actors_except_players();
     EXPECT_EQ(actors.f[A_TYPE][4], OBJ_PLAYER);

@@ -10,6 +10,7 @@
 #include "play/gems.h"
 #include "play/player.h"
 #include "play/pools.h"
+#include "tables/enemy_kind_ids.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(Spawns, FullPoolsSpawnNothingAndKeepTheSerial)
     for (int s = 0; s < OBJECT_SLOTS; s++) objects.f[O_TYPE][s] = OBJ_SPARK;
     for (int s = 0; s < BULLET_SLOTS; s++) bullets.f[B_TYPE][s] = OBJ_ENEMY_BULLET;
     for (int s = 0; s < ACTOR_SLOTS; s++) {
-        actors.f[A_TYPE][s] = OBJ_ENEMY + 2;
+        actors.f[A_TYPE][s] = TYPE_KABOCHA_DART;
         actors.f[A_STYLE][s] = STYLE_RUBY;
     }
     const ObjectPool objects_before = objects;

@@ -9,6 +9,7 @@
 #include "foundation/sound.h"
 #include "game_fixture.h"
 #include "play/blasts.h"
+#include "tables/enemy_kind_ids.h"
 #include "tables/stage_timeline.h"
 #include "../support/call_log.h"
 
@@ -200,14 +201,14 @@ TEST_F(StageFlow, FirstWaveBlockRunsTwiceThenOnceAsItsCounterStaysAtTheLimit)
 {
     start_game();
     while (field(S_PHASE_TIMER) < 1900) frame();
-    EXPECT_EQ(count_actors(OBJ_ENEMY + 2), 18);  // three passes of six
+    EXPECT_EQ(count_actors(TYPE_KABOCHA_DART), 18);  // three passes of six
     // Once every later wave is gone as soon as it came, the closing stream
     // begins well before the phase ends.
     while (field(S_PHASE_TIMER) < 2300) {
         live_enemies = 0;
         frame();
     }
-    EXPECT_GT(count_actors(OBJ_ENEMY + 8), 0);
+    EXPECT_GT(count_actors(TYPE_ASSROCK_LEFTWARD), 0);
 }
 
 TEST_F(StageFlow, MarkersAndJumpsOfTheBuiltInTimeline)
@@ -238,9 +239,10 @@ TEST_F(StageFlow, MarkersAndJumpsOfTheBuiltInTimeline)
 
 TEST_F(StageFlow, InterpreterStaysInsideItsTable)
 {
-    const TimelineRecord wait_then_spawn[] = {{TL_WAIT, 0, 0, 1}, {TL_SPAWN, 514, 100, 100}, {TL_WAIT, 0, 0, 0}};
-    const TimelineRecord random_spawns[] = {{TL_SPAWN, 514, RANDOM_POSITION, RANDOM_POSITION},
-                                            {TL_SPAWN, 514, 100, RANDOM_POSITION},
+    const TimelineRecord wait_then_spawn[] = {
+        {TL_WAIT, 0, 0, 1}, {TL_SPAWN, TYPE_KABOCHA_DART, 100, 100}, {TL_WAIT, 0, 0, 0}};
+    const TimelineRecord random_spawns[] = {{TL_SPAWN, TYPE_KABOCHA_DART, RANDOM_POSITION, RANDOM_POSITION},
+                                            {TL_SPAWN, TYPE_KABOCHA_DART, 100, RANDOM_POSITION},
                                             {TL_WAIT_CLEAR, 0, 0, 500}};
     const TimelineRecord bad_fields[] = {{TL_SET_FIELD, 40, 5, 0},
                                          {TL_SET_FIELD, -1, 5, 0},
@@ -248,8 +250,8 @@ TEST_F(StageFlow, InterpreterStaysInsideItsTable)
                                          {TL_SET_FIELD, 26, 5, 0},
                                          {7, 0, 0, 0}};
     const TimelineRecord no_wait_loop[] = {{TL_SET_FIELD, 26, 0, 0}, {TL_COUNT_JUMP, 25, 1000000, 0}};
-    const TimelineRecord jump_out[] = {{TL_COUNT_JUMP, 25, 10, -5}, {TL_SPAWN, 514, 0, 0}};
-    const TimelineRecord runs_off[] = {{TL_SPAWN, 514, 1, 1}, {TL_SPAWN, 514, 2, 2}};
+    const TimelineRecord jump_out[] = {{TL_COUNT_JUMP, 25, 10, -5}, {TL_SPAWN, TYPE_KABOCHA_DART, 0, 0}};
+    const TimelineRecord runs_off[] = {{TL_SPAWN, TYPE_KABOCHA_DART, 1, 1}, {TL_SPAWN, TYPE_KABOCHA_DART, 2, 2}};
 
     set_up_machine();
     start_game();
@@ -260,9 +262,9 @@ TEST_F(StageFlow, InterpreterStaysInsideItsTable)
     // A wait of 1 completes at once, but the next record runs next frame.
     EXPECT_EQ(run_timeline_commands(wait_then_spawn, 3, K, cursor, count), 1);
     EXPECT_EQ(cursor, 4);
-    EXPECT_EQ(count_actors(OBJ_ENEMY + 2), 0);
+    EXPECT_EQ(count_actors(TYPE_KABOCHA_DART), 0);
     EXPECT_EQ(run_timeline_commands(wait_then_spawn, 3, K, cursor, count), 2);
-    EXPECT_EQ(count_actors(OBJ_ENEMY + 2), 1);
+    EXPECT_EQ(count_actors(TYPE_KABOCHA_DART), 1);
 
     // x is drawn before y; a fixed x draws once; the clear-wait ends the frame
     // even though enemies live.
