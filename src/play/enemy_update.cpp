@@ -26,9 +26,6 @@
 
 namespace {
 
-// The kinds' own code still calls these by its names.
-constexpr int IMG_ENEMY_FLASH = IMG_CHARGE_GLOW;
-constexpr int IMG_BEAM_FLASH = IMG_KABOCHA_FIRST;  // + 0..7
 constexpr int DEBRIS_LARGE = 128;
 constexpr int DEBRIS_SMALL = 16;
 constexpr int DEATH_SPARKS = 16;
@@ -259,11 +256,11 @@ void kind_own_code(Work& w)
             if (age % 8 == 0) {
                 const int dy = R(64);
                 const int dx = R(64);
-                spawn_flash(w.x + dx - 32, w.y + dy - 32, r, 0, IMG_ENEMY_FLASH, 100, 10, 13);
+                spawn_flash(w.x + dx - 32, w.y + dy - 32, r, 0, IMG_CHARGE_GLOW, 100, 10, 13);
             }
             const int fx = w.x + polar_x(r, 320);
             const int fy = w.y + polar_y(r, 320);
-            const int image = R(7) + IMG_BEAM_FLASH;
+            const int image = R(7) + IMG_KABOCHA_FIRST;
             spawn_flash(fx, fy, r + 512, 3000, image, 300, -10, 13);
             if (age % 16 == 3) play_se(SE_BLAST);
         }
@@ -276,7 +273,7 @@ void kind_own_code(Work& w)
         break;
     }
     case KIND_DANCING_EDGE:
-        if (age < 1) spawn_flash(w.x, w.y, 0, 0, IMG_ENEMY_FLASH, 50, 10, 39);
+        if (age < 1) spawn_flash(w.x, w.y, 0, 0, IMG_CHARGE_GLOW, 50, 10, 39);
         if (age == 60) {
             const int a = aim_at_player(w.x, w.y, 512);
             f[E_DASH_ANGLE][s] = a;
@@ -288,7 +285,8 @@ void kind_own_code(Work& w)
         break;
     case KIND_HIGHWAY:
         if (age % 4 == 0 && age % 64 < 2 * phase_level + 11) {
-            const int image = 848 + 4 * ((age / 64) % 3);
+            // Large bullets, red, cyan and violet by turns.
+            const int image = bullet_cell_image(5, (age / 64) % 3);
             const int flags = age % 16 == 0 ? 0 : BULLET_NO_GRAZE;
             for (int row : {32, 176, 320, 464}) spawn_bullet(656, row, 512, 32 * phase_level + 1024, image, flags, s);
         }
@@ -297,7 +295,7 @@ void kind_own_code(Work& w)
         if (phase_level > 5 && w.vx == 0 && age % 4 == 0 && age % 96 < 64) {
             const int angle = wrap_add(age, age);
             for (int64_t xx = int64_t{w.x} - 120; xx > -64; xx -= 240)
-                fire_fan(static_cast<int>(xx), w.y + 16, angle, 384, 820, 0, 2, 512, s);
+                fire_fan(static_cast<int>(xx), w.y + 16, angle, 384, bullet_cell_image(3, BULLET_CYAN), 0, 2, 512, s);
         }
         break;
     case KIND_SCARABE_SPIRAL:

@@ -2,6 +2,7 @@
 
 #include "tables/enemy_kind_ids.h"
 #include "tables/sound_effects.h"
+#include "tables/sprite_rects.h"
 
 namespace {
 
@@ -81,13 +82,12 @@ constexpr int LOOP1 = 24;
 constexpr int LOOP2 = 25;  // also KIND_DRAVOLUNE's "may be destroyed" switch
 constexpr int PARENT = 30;
 
-// Bullet cells: rows 0-1 long shapes that turn with their heading, rows 2-6
-// round ones growing with the row; four colours per row.
-constexpr int RED = 0;
-constexpr int CYAN = 1;
-constexpr int VIOLET = 2;
-constexpr int GOLD = 3;
-constexpr int cell(int row, int colour) { return 768 + 16 * row + 4 * colour; }
+// Bullet cells by row and colour, short names for the shared ones.
+constexpr int RED = BULLET_RED;
+constexpr int CYAN = BULLET_CYAN;
+constexpr int VIOLET = BULLET_VIOLET;
+constexpr int GOLD = BULLET_GOLD;
+constexpr int cell(int row, int colour) { return bullet_cell_image(row, colour); }
 
 // Bullet motions (flags low byte).
 constexpr int WEAVE_CW = 2;

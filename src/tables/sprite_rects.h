@@ -45,6 +45,20 @@ constexpr int32_t CELL_COLUMNS = 16;
 constexpr int32_t CELL_GRID_X = 512;
 constexpr int32_t CELL_GRID_Y = 512;
 
+// Enemy bullets by shape and colour: rows 0-1 long shapes that turn with
+// their heading, rows 2-7 round ones growing with the row; each row holds
+// four colours of four cells (row 7's gold place holds the smoke puffs).
+enum BulletColour : int32_t {
+    BULLET_RED = 0,
+    BULLET_CYAN = 1,
+    BULLET_VIOLET = 2,
+    BULLET_GOLD = 3,
+};
+constexpr int32_t bullet_cell_image(int32_t row, int32_t colour)
+{
+    return IMG_CELL_FIRST + CELL_COLUMNS * row + 4 * colour;
+}
+
 // Record counts, not counting the closing {-1, 0, 0, 0}.
 constexpr int32_t ICON_RECORDS = 88;
 constexpr int32_t LARGE_RECORDS = 98;
