@@ -1,5 +1,6 @@
 #include "tables/enemy_scripts.h"
 
+#include "tables/actor_fields.h"
 #include "tables/enemy_kind_ids.h"
 #include "tables/sound_effects.h"
 #include "tables/sprite_rects.h"
@@ -71,16 +72,17 @@ constexpr ScriptRecord aimed_laser(int speed, int power, int width)
 }
 constexpr ScriptRecord missile(int speed) { return {shot_op(FORM_MISSILE, false), speed, 0, 0}; }
 
-// Enemy fields the scripts address.
-constexpr int X = 1;
-constexpr int VX = 3;
-constexpr int ARMOUR = 8;
-constexpr int LIFE = 9;
-constexpr int HIT_RADIUS = 10;
-constexpr int SHOT_ANGLE = 17;
-constexpr int LOOP1 = 24;
-constexpr int LOOP2 = 25;  // also KIND_DRAVOLUNE's "may be destroyed" switch
-constexpr int PARENT = 30;
+// Enemy fields the scripts address, short names for the shared ones.
+constexpr int X = A_X;
+constexpr int VX = A_VX;
+constexpr int ARMOUR = A_ARMOUR;
+constexpr int LIFE = E_FULL_ARMOUR;  // the base of the boss gauge
+constexpr int HIT_RADIUS = A_HIT_RADIUS;
+constexpr int SHOT_ANGLE = E_FIRE_ANGLE;
+constexpr int LOOP1 = E_LOOP1;
+constexpr int LOOP2 = E_LOOP2;  // also KIND_DRAVOLUNE's "may be destroyed" switch
+static_assert(LOOP2 == E_FLOOR_RELEASE);
+constexpr int PARENT = A_PARENT;
 
 // Bullet cells by row and colour, short names for the shared ones.
 constexpr int RED = BULLET_RED;

@@ -1,5 +1,6 @@
 #include "tables/stage_timeline.h"
 
+#include "tables/actor_fields.h"
 #include "tables/enemy_kind_ids.h"
 
 namespace {
@@ -13,8 +14,8 @@ constexpr TimelineRecord count_jump(int field, int limit, int jump) { return {TL
 
 constexpr int R = RANDOM_POSITION;
 // Loop counters of the controller.
-constexpr int INNER = 25;
-constexpr int OUTER = 26;
+constexpr int INNER = S_LOOP1;
+constexpr int OUTER = S_LOOP2;
 // A count no phase reaches: the loop runs until the phase ends.
 constexpr int FOREVER = 3000;
 
