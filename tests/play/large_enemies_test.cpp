@@ -61,7 +61,7 @@ int count_objects(int type)
 void shield()
 {
     const int s = player_slots[0];
-    if (s > 0 && actors.f[A_LIFE][s] > 0) actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
+    if (s > 0 && actors.f[PL_LIVES][s] > 0) actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
 }
 
 // Called before each loop frame: what the last frame left.
@@ -84,19 +84,19 @@ void look(Watch& w, int f)
             if (a[A_PARENT][s] == 0 && w.detach_frame == 0) {
                 w.detach_frame = f;
                 w.detach_live = live_enemies;
-                w.detach_timer = a[A_AGE][controller_slot];
+                w.detach_timer = a[S_PHASE_TIMER][controller_slot];
             }
-            if (w.detach_frame > 0 && stage_timer <= a[A_HIT_RADIUS][controller_slot])
+            if (w.detach_frame > 0 && stage_timer <= a[S_PHASE_DURATION][controller_slot])
                 w.boss_in_field &= a[A_X][s] >= 0 && a[A_X][s] <= 640 && a[A_Y][s] >= 0 && a[A_Y][s] <= 480;
             w.level_before = phase_level;
             w.gems_before = count_objects(OBJ_GEM);
             w.life_items_before = count_objects(OBJ_LIFE_ITEM);
         }
-        if (kind == KIND_BOSS_CTRL1 && a[A_COMBO_TIMER][s] > 0 && w.trigger_frame == 0) w.trigger_frame = f;
+        if (kind == KIND_BOSS_CTRL1 && a[E_END_STEP][s] > 0 && w.trigger_frame == 0) w.trigger_frame = f;
         e.armour = a[A_ARMOUR][s];
         e.x = a[A_X][s];
         e.y = a[A_Y][s];
-        e.script = a[A_GEMS][s];
+        e.script = a[E_SCRIPT_POS][s];
         e.stage_timer = stage_timer;
     }
     for (auto it = w.by_serial.begin(); it != w.by_serial.end();) {
@@ -153,7 +153,7 @@ Watch play_phase(int start_phase, int difficulty, bool firing, const std::functi
         // SHOT tapped as fast as the guns take it, and held (slower fire, no
         // heat) from when they run hot until they have cooled.
         const int s = player_slots[0];
-        const int heat = s > 0 ? actors.f[A_SHOT_ANGLE][s] : 0;
+        const int heat = s > 0 ? actors.f[PL_GUN_HEAT][s] : 0;
         if (heat > HOT_GUNS) cooling = true;
         if (heat <= COOL_GUNS) cooling = false;
         const int ty = target_y();

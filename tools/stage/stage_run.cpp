@@ -156,7 +156,7 @@ struct PadPilot {
     int fire_bits(int g, int p, int s)
     {
         if (s > 0 && actors.f[A_CHARACTER][s] == CHARACTER_KALIX) {
-            const int heat = actors.f[A_SHOT_ANGLE][s];
+            const int heat = actors.f[PL_GUN_HEAT][s];
             if (heat > HOT_GUNS) cooling[p] = true;
             if (heat <= COOL_GUNS) cooling[p] = false;
         }
@@ -340,8 +340,8 @@ void predicted_position(const Pool& before, int s, int& x, int& y)
     if (parent > 0 && parent < ACTOR_SLOTS) {
         // A parent in a lower slot has already moved this frame.
         const auto& p = parent < s ? actors.f : f;
-        x = f[A_FINE_X][s] + p[A_X][parent];
-        y = f[A_FINE_Y][s] + p[A_Y][parent];
+        x = f[E_OFFSET_X][s] + p[A_X][parent];
+        y = f[E_OFFSET_Y][s] + p[A_Y][parent];
     }
     const int vx = f[A_VX][s];
     const int vy = f[A_VY][s];
@@ -396,7 +396,7 @@ constexpr int STARS_DRAWN_AGES = 80;  // KIND_L_ETOIRS: its spiral is all that i
 
 bool enemy_at(const Pool& f, int s) { return f[A_TYPE][s] != 0 && is_enemy_type(f[A_TYPE][s]); }
 
-int phase_duration() { return is_actor_slot(controller_slot) ? actors.f[A_HIT_RADIUS][controller_slot] : 0; }
+int phase_duration() { return is_actor_slot(controller_slot) ? actors.f[S_PHASE_DURATION][controller_slot] : 0; }
 
 class Watch {
 public:
@@ -521,7 +521,7 @@ private:
         int x = 0, y = 0;
         predicted_position(before_, s, x, y);
         if (is_off_screen(x, y) && (before_[A_AGE][s] > LEAVE_AGE || time_over)) return END_LEFT;
-        if (leave_reachable(before_[A_GEMS][s] / 4)) return END_BY_SCRIPT;
+        if (leave_reachable(before_[E_SCRIPT_POS][s] / 4)) return END_BY_SCRIPT;
         // Nothing else frees an enemy: damage dealt earlier in this frame's
         // pass killed one that drops no gems.
         return END_DESTROYED;
@@ -545,7 +545,7 @@ private:
         e.phase = phase;
         e.frame = frame;
         e.timer = stage_timer;
-        e.full_armour = f[A_LIFE][s];
+        e.full_armour = f[E_FULL_ARMOUR][s];
         e.script_records = script_span(e.kind).records;
         r_.enemies.push_back(e);
         live_[s] = int(r_.enemies.size()) - 1;
@@ -581,7 +581,7 @@ private:
         // The phase's first frame still carries the last one's timer.
         if (stage_timer >= 0 && stage_timer < dur) running_ = true;
         if (stream_.first < 0 || stage_timer < 0 || stage_timer >= dur) return false;
-        const int cursor = actors.f[A_Y][controller_slot] / 4;
+        const int cursor = actors.f[S_CURSOR][controller_slot] / 4;
         if (cursor < stream_.first || cursor > stream_.last) return false;
         if (ps.stream_start < 0) ps.stream_start = stage_timer;
         ps.stream_last = stage_timer;
@@ -631,7 +631,7 @@ private:
         e->bar_run = over_bar ? e->bar_run + 1 : 0;
         e->bar_frames = std::max(e->bar_frames, e->bar_run);
         const ScriptSpan span = script_span(e->kind);
-        e->script_record = span.first >= 0 ? f[A_GEMS][s] / 4 - span.first : 0;
+        e->script_record = span.first >= 0 ? f[E_SCRIPT_POS][s] / 4 - span.first : 0;
     }
 
     void close(int s, Ending how, int frame, bool time_over)
@@ -658,7 +658,7 @@ private:
         const int kind = f[A_TYPE][s] - OBJ_ENEMY;
         const EnemyLife* e = life_at(s);
         if (!e) return;
-        if (kind == KIND_BOSS_CTRL1 && !b.ended_by_control && f[A_COMBO_TIMER][s] > 0) {
+        if (kind == KIND_BOSS_CTRL1 && !b.ended_by_control && f[E_END_STEP][s] > 0) {
             b.ended_by_control = true;
             b.control_end_frame = frame;
         }
@@ -759,7 +759,7 @@ GameResult play_stage(const GameOptions& options)
         if (options.shielded)
             for (int p = 0; p < 2; p++) {
                 const int s = player_slots[p];
-                if (s > 0 && actors.f[A_LIFE][s] > 0)
+                if (s > 0 && actors.f[PL_LIVES][s] > 0)
                     actors.f[A_INVULNERABLE][s] = std::max(actors.f[A_INVULNERABLE][s], 2);
             }
         const bool shot =
@@ -769,11 +769,11 @@ GameResult play_stage(const GameOptions& options)
         int lives[2] = {};
         for (int p = 0; p < 2; p++)
             if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER)
-                lives[p] = actors.f[A_LIFE][player_slots[p]];
+                lives[p] = actors.f[PL_LIVES][player_slots[p]];
         const FrameEnd end = run_play_frame(loop);
         watch.after_frame(frame);
         if (options.trace_waits && is_actor_slot(controller_slot)) {
-            const int cursor = actors.f[A_Y][controller_slot] / 4;
+            const int cursor = actors.f[S_CURSOR][controller_slot] / 4;
             if (cursor != wait_record && wait_record >= 0)
                 std::printf("    phase %d: record %d, wait-clear %d from phase timer %d ended at %d (%s)\n", phase,
                             wait_record, stage_timeline[wait_record].a3, wait_from, stage_timer,
@@ -788,8 +788,8 @@ GameResult play_stage(const GameOptions& options)
                                headless_presented_frame());
         for (int p = 0; p < 2; p++)
             if (player_slots[p] > 0 && actors.f[A_TYPE][player_slots[p]] == OBJ_PLAYER &&
-                actors.f[A_LIFE][player_slots[p]] < lives[p])
-                r.lives_lost[std::clamp(phase, 1, 5)] += lives[p] - actors.f[A_LIFE][player_slots[p]];
+                actors.f[PL_LIVES][player_slots[p]] < lives[p])
+                r.lives_lost[std::clamp(phase, 1, 5)] += lives[p] - actors.f[PL_LIVES][player_slots[p]];
         if (end != FRAME_GO_ON) {
             r.faded_out = end == FRAME_FADED_OUT;
             break;
