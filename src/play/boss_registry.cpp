@@ -9,7 +9,7 @@ static_assert(ENEMY_TYPE_BASE == OBJ_ENEMY);
 int boss_kinds[BOSS_REGISTRY_SIZE];
 int boss_slots[BOSS_REGISTRY_SIZE];
 
-const char* const boss_names[64] = {
+const char* const boss_names[ENEMY_KIND_COUNT] = {
     "",                    // 0
     "",                    // 1
     "KABOCHA",             // KIND_KABOCHA_DART

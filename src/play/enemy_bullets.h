@@ -3,6 +3,8 @@
 // bullets, and hit_player, the one way an enemy weapon hits a player.
 #pragma once
 
+#include "tables/bullet_motions.h"
+
 constexpr int BULLET_HIT_RADIUS = 64;  // squared
 constexpr int BULLET_LIFETIME = 3000;
 constexpr int BULLET_NO_GRAZE = 0x100;    // flags bit
@@ -10,24 +12,6 @@ constexpr int BULLET_MOTION_MASK = 0xFF;  // flags low byte
 constexpr int BULLET_NO_GRAZE_COOLDOWN = 1000;
 constexpr int BULLET_GRAZE_COOLDOWN = 240;
 constexpr int BULLET_GRAZE_RADIUS_SQ = 4000;
-
-// Low byte of a bullet's flags; any other value flies straight.
-enum BulletMotion : int {
-    MOTION_STRAIGHT = 0,
-    MOTION_HALVING = 1,
-    MOTION_WEAVE_CW = 2,
-    MOTION_WEAVE_CCW = 3,
-    MOTION_ZIGZAG = 4,
-    MOTION_BRAKE = 5,
-    MOTION_CURL_CW = 6,
-    MOTION_CURL_CCW = 7,
-    MOTION_DRIFT_RIGHT = 8,
-    MOTION_BOUNCE = 9,
-    MOTION_DRIFT_LEFT = 10,
-    MOTION_SPIRAL_CW = 11,
-    MOTION_SPIRAL_CCW = 12,
-    MOTION_STOP_AND_GO = 13,
-};
 
 // Whole pixels, 1024-step angle, speed in 1/256 pixel a frame (already
 // scaled by the caller); owner is the firing enemy's actor slot. Bullet

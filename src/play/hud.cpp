@@ -162,7 +162,7 @@ void draw_boss_gauge()
         DrawExtendGraph(240, 437, 240 + boss_gauge, 444, graph_of(IMG_BAR_RED), 1);
         DrawGraph(192, 432, graph_of(IMG_GAUGE_FRAME), 1);
         const int kind = boss_kinds[i];
-        draw_text(192, 416, kind >= 0 && kind < 64 ? boss_names[kind] : "");
+        draw_text(192, 416, kind >= 0 && kind < ENEMY_KIND_COUNT ? boss_names[kind] : "");
         return;
     }
 }

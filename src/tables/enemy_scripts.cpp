@@ -1,6 +1,7 @@
 #include "tables/enemy_scripts.h"
 
 #include "tables/actor_fields.h"
+#include "tables/bullet_motions.h"
 #include "tables/enemy_kind_ids.h"
 #include "tables/sound_effects.h"
 #include "tables/sprite_rects.h"
@@ -91,17 +92,17 @@ constexpr int VIOLET = BULLET_VIOLET;
 constexpr int GOLD = BULLET_GOLD;
 constexpr int cell(int row, int colour) { return bullet_cell_image(row, colour); }
 
-// Bullet motions (flags low byte).
-constexpr int WEAVE_CW = 2;
-constexpr int ZIGZAG = 4;
-constexpr int BRAKE = 5;
-constexpr int CURL_CW = 6;
-constexpr int CURL_CCW = 7;
-constexpr int BOUNCE = 9;
-constexpr int SPIRAL_CW = 11;
-constexpr int SPIRAL_CCW = 12;
-constexpr int STOP_AND_GO = 13;
-constexpr int HALVING = 1;
+// Bullet motions (flags low byte), short names for the shared ones.
+constexpr int WEAVE_CW = MOTION_WEAVE_CW;
+constexpr int ZIGZAG = MOTION_ZIGZAG;
+constexpr int BRAKE = MOTION_BRAKE;
+constexpr int CURL_CW = MOTION_CURL_CW;
+constexpr int CURL_CCW = MOTION_CURL_CCW;
+constexpr int BOUNCE = MOTION_BOUNCE;
+constexpr int SPIRAL_CW = MOTION_SPIRAL_CW;
+constexpr int SPIRAL_CCW = MOTION_SPIRAL_CCW;
+constexpr int STOP_AND_GO = MOTION_STOP_AND_GO;
+constexpr int HALVING = MOTION_HALVING;
 
 // Angles: 0 right, 256 down, 512 left, 768 up.
 constexpr int LEFT = 512;
