@@ -98,6 +98,6 @@ int main(int argc, char** argv)
     std::printf("no raster:    %.0f frames/s (%ld frames)\n", fast, fast_frames);
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
-    std::printf("peak memory:  %.1f MB resident\n", double(use.ru_maxrss) * 1024 / 1e6);
+    std::printf("peak memory:  %.1f MiB resident\n", double(use.ru_maxrss) / 1024);
     return 0;
 }
