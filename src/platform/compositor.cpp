@@ -15,14 +15,14 @@
 // - bilinear sampling clamps to the picture's edges (a stretched backdrop
 //   keeps its border colour); nearest and bilinear agree wherever a sample
 //   falls on a texel centre, so unscaled draws are exact copies either way.
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <memory>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -774,14 +774,15 @@ struct KeptSprite {
 // ring comes round is rendered again, once.
 std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash> g_sprites;
 std::deque<KeptSprite> g_kept_order;  // oldest first, so in ring order
-uint32_t* g_ring = nullptr;
+std::unique_ptr<uint32_t[]> g_ring;
 size_t g_ring_head = 0;
 std::unordered_map<SpriteKey, char, SpriteKeyHash> g_seen;
 std::vector<uint32_t> g_sprite_scratch, g_span_scratch;  // reused for every sprite
 constexpr size_t SEEN_LIMIT = 1 << 16;
 constexpr size_t SPRITE_CACHE_BYTES = size_t(32) << 20;
-constexpr size_t RING_WORDS = SPRITE_CACHE_BYTES / 4;
 constexpr size_t SPRITE_CACHE_COUNT = 1 << 14;  // bounds the index however small the sprites
+size_t g_ring_words = SPRITE_CACHE_BYTES / 4;
+size_t g_kept_limit = SPRITE_CACHE_COUNT;
 constexpr char DRAWS_BEFORE_KEEPING = 3;
 constexpr double SPRITE_CACHE_AREA = 256.0 * 256.0;
 
@@ -802,19 +803,18 @@ void forget_oldest_sprite()
 // way; null when the ring cannot be had.
 uint32_t* ring_alloc(size_t words, size_t* at)
 {
-    if (words > RING_WORDS) return nullptr;
+    if (words > g_ring_words) return nullptr;
     if (!g_ring) {
-        // Mapped, not allocated: untouched pages cost nothing, and the ring
-        // goes back whole to the system when the pictures go.
-        void* p = mmap(nullptr, SPRITE_CACHE_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED) return nullptr;
-        g_ring = static_cast<uint32_t*>(p);
+        // Left unwritten: a block this large is mapped afresh, so pages cost
+        // nothing until a sprite lands on them, and all go back when it is freed.
+        g_ring.reset(new (std::nothrow) uint32_t[g_ring_words]);
+        if (!g_ring) return nullptr;
         g_ring_head = 0;
     }
-    while (g_kept_order.size() >= SPRITE_CACHE_COUNT) forget_oldest_sprite();
+    while (g_kept_order.size() >= g_kept_limit) forget_oldest_sprite();
     for (;;) {
         if (g_kept_order.empty()) {
-            if (g_ring_head + words > RING_WORDS) g_ring_head = 0;
+            if (g_ring_head + words > g_ring_words) g_ring_head = 0;
             break;
         }
         const size_t oldest = g_kept_order.front().at;
@@ -824,13 +824,13 @@ uint32_t* ring_alloc(size_t words, size_t* at)
             forget_oldest_sprite();
         } else {
             // Everything kept lies behind: the room runs to the end.
-            if (g_ring_head + words <= RING_WORDS) break;
+            if (g_ring_head + words <= g_ring_words) break;
             g_ring_head = 0;
         }
     }
     *at = g_ring_head;
     g_ring_head += words;
-    return g_ring + *at;
+    return g_ring.get() + *at;
 }
 
 const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale, double angle, const GraphView& g,
@@ -910,13 +910,19 @@ void platform::set_wide_blending(bool on)
 #endif
 }
 
+void platform::set_sprite_cache_size(size_t bytes, size_t count)
+{
+    clear_sprite_cache();
+    g_ring_words = bytes ? std::max<size_t>(bytes / 4, 1) : SPRITE_CACHE_BYTES / 4;
+    g_kept_limit = count ? count : SPRITE_CACHE_COUNT;
+}
+
 void platform::clear_sprite_cache()
 {
     g_sprites.clear();
     g_kept_order.clear();
     g_seen.clear();
-    if (g_ring) munmap(g_ring, SPRITE_CACHE_BYTES);
-    g_ring = nullptr;
+    g_ring.reset();
     g_ring_head = 0;
 }
 
@@ -939,7 +945,7 @@ int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int tr
     if ((2 * ex + 4) * (2 * ey + 4) <= SPRITE_CACHE_AREA) {
         const CachedSprite* c = cached_sprite(handle, trans, turn, scale, angle, g, cs, sn, ex, ey);
         if (c) {
-            draw_packed(cx + c->ox, cy + c->oy + c->row0, g_ring + c->at, c->rows);
+            draw_packed(cx + c->ox, cy + c->oy + c->row0, g_ring.get() + c->at, c->rows);
             return 0;
         }
     }

@@ -618,7 +618,7 @@ TEST_F(DrawTest, CachedTurnedSpritesMatchFreshlySampledOnes)
     for (int drawing = 2; drawing <= 6; ++drawing) EXPECT_TRUE(scene() == fresh) << "drawing " << drawing;
 }
 
-// Far more turns than the cache keeps: large ones bring its ring round
+// Far more turns than a shrunk cache keeps: large ones bring its ring round
 // (leaving room at the end unused), then small ones pass the count it keeps.
 // Each sprite must give the pixels it gave when sampled: when first kept,
 // and afterwards whether still kept or long since forgotten. Newest first,
@@ -628,7 +628,7 @@ TEST_F(DrawTest, SpritesStayExactWhileTheCacheComesRound)
 {
     const int arrow = load(32, 32, arrow_pixels());
     const int ball = load(32, 32, ball_pixels());
-    platform::clear_sprite_cache();
+    platform::set_sprite_cache_size(1 << 20, 100);
     SetDrawFilter(1);
     struct Turn {
         int handle, reach;
@@ -636,9 +636,9 @@ TEST_F(DrawTest, SpritesStayExactWhileTheCacheComesRound)
         std::vector<uint32_t> first;
     };
     std::vector<Turn> turns;
-    for (int i = 0; i < 1000; ++i) turns.push_back({i % 2 ? ball : arrow, 140, 3.5 + (i % 6) * 0.5, i * 0.0123, {}});
+    for (int i = 0; i < 60; ++i) turns.push_back({i % 2 ? ball : arrow, 140, 3.5 + (i % 6) * 0.5, i * 0.0123, {}});
     const size_t large = turns.size();
-    for (int i = 0; i < 17000; ++i) turns.push_back({i % 2 ? ball : arrow, 12, 0.25, 1.0 + i * 1e-5, {}});
+    for (int i = 0; i < 300; ++i) turns.push_back({i % 2 ? ball : arrow, 12, 0.25, 1.0 + i * 1e-3, {}});
     // The box around the sprite, on a ground of one colour.
     auto draw = [&](const Turn& t) {
         const int x0 = SCREEN_W / 2 - t.reach, y0 = SCREEN_H / 2 - t.reach, n = 2 * t.reach;
@@ -671,6 +671,7 @@ TEST_F(DrawTest, SpritesStayExactWhileTheCacheComesRound)
     EXPECT_EQ(again(large), 0);
     EXPECT_EQ(play(large, turns.size()), 0);
     EXPECT_EQ(again(turns.size()), 0);
+    platform::set_sprite_cache_size(0, 0);
 }
 
 // Eight-at-a-time blending must give the pixels of four-at-a-time: every
