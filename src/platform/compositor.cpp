@@ -19,10 +19,10 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -774,7 +774,10 @@ struct KeptSprite {
 // ring comes round is rendered again, once.
 std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash> g_sprites;
 std::deque<KeptSprite> g_kept_order;  // oldest first, so in ring order
-std::unique_ptr<uint32_t[]> g_ring;
+struct FreeRing {
+    void operator()(uint32_t* p) const { std::free(p); }
+};
+std::unique_ptr<uint32_t[], FreeRing> g_ring;
 size_t g_ring_head = 0;
 std::unordered_map<SpriteKey, char, SpriteKeyHash> g_seen;
 std::vector<uint32_t> g_sprite_scratch, g_span_scratch;  // reused for every sprite
@@ -806,8 +809,10 @@ uint32_t* ring_alloc(size_t words, size_t* at)
     if (words > g_ring_words) return nullptr;
     if (!g_ring) {
         // Left unwritten: a block this large is mapped afresh, so pages cost
-        // nothing until a sprite lands on them, and all go back when it is freed.
-        g_ring.reset(new (std::nothrow) uint32_t[g_ring_words]);
+        // nothing until a sprite lands on them, and all go back when it is
+        // freed. On a cache line: at the 16-byte offset of a plain allocation
+        // play_bench's figures moved by up to 15%.
+        g_ring.reset(static_cast<uint32_t*>(std::aligned_alloc(64, g_ring_words * 4)));
         if (!g_ring) return nullptr;
         g_ring_head = 0;
     }
@@ -913,7 +918,7 @@ void platform::set_wide_blending(bool on)
 void platform::set_sprite_cache_size(size_t bytes, size_t count)
 {
     clear_sprite_cache();
-    g_ring_words = bytes ? std::max<size_t>(bytes / 4, 1) : SPRITE_CACHE_BYTES / 4;
+    g_ring_words = bytes ? std::max<size_t>(bytes / 64, 1) * 16 : SPRITE_CACHE_BYTES / 4;  // whole cache lines
     g_kept_limit = count ? count : SPRITE_CACHE_COUNT;
 }
 
