@@ -1,8 +1,10 @@
 // Plays a recorded busy stretch (both characters shooting, throwing and
 // bombing) back through the play loop, once drawing every frame and once
-// with the no-raster switch, and prints frames per second for each. Uses the
-// generated pictures when the game folder holds them. Run a Release build on
-// an otherwise idle core: play_bench [passes]
+// with the no-raster switch, and prints frames per second for each and the
+// peak resident memory. Uses the generated pictures when the game folder
+// holds them. Run a Release build on an otherwise idle core:
+// play_bench [passes]
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -94,5 +96,8 @@ int main(int argc, char** argv)
     std::printf("pictures: %s\n", pictures ? "generated game data" : "none (run the game_data target)");
     std::printf("full drawing: %.0f frames/s (%ld frames)\n", drawn, drawn_frames);
     std::printf("no raster:    %.0f frames/s (%ld frames)\n", fast, fast_frames);
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    std::printf("peak memory:  %.1f MiB resident\n", double(use.ru_maxrss) / 1024);
     return 0;
 }

@@ -19,7 +19,10 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -442,6 +445,42 @@ void draw_copy(int x, int y, const GraphView& g, bool mirror)
     rows[sel](x, y, g, mirror, sh);
 }
 
+// A picture kept with only each row's covered pixels: `rows` rows from y
+// on, laid out as the sprite cache keeps them. The same spans as copy_rows
+// over the full picture, so the same pixels.
+template <int MODE, bool BRIGHT>
+void copy_packed_rows(int x, int y, const uint32_t* packed, int rows, const Shade& sh)
+{
+    const int64_t y0 = y < 0 ? 0 : y, y1 = int64_t(y) + rows > SCREEN_H ? SCREEN_H : int64_t(y) + rows;
+    for (int64_t dy = y0; dy < y1; ++dy) {
+        const size_t k = size_t(dy - y);
+        const int l = int(packed[k] & 0xFFFF), r = int(packed[k] >> 16);
+        if (l >= r) continue;
+        int64_t dl = int64_t(x) + l, dr = int64_t(x) + r;
+        if (dl < 0) dl = 0;
+        if (dr > SCREEN_W) dr = SCREEN_W;
+        if (dl >= dr) continue;
+        SpanJob j{};
+        j.d = g_back + dy * SCREEN_W + dl;
+        j.n = int(dr - dl);
+        j.src = packed + packed[size_t(rows) + k] + (dl - x - l);
+        j.dir = 1;
+        span_copy<MODE, BRIGHT>(j, sh);
+    }
+}
+
+void draw_packed(int x, int y, const uint32_t* packed, int rows)
+{
+    Shade sh;
+    const int sel = picture_state(&sh);
+    if (sel < 0) return;
+    using RowsFn = void (*)(int, int, const uint32_t*, int, const Shade&);
+    static const RowsFn fns[8] = {copy_packed_rows<0, false>, copy_packed_rows<0, true>,  copy_packed_rows<1, false>,
+                                  copy_packed_rows<1, true>,  copy_packed_rows<2, false>, copy_packed_rows<2, true>,
+                                  copy_packed_rows<3, false>, copy_packed_rows<3, true>};
+    fns[sel](x, y, packed, rows, sh);
+}
+
 // ---- Affine draws ----
 // Texel coordinate at pixel (x, y): U = floor((u2 + 2 b y) / 2) + a x, the
 // same for V; the halves keep pixel centres exact.
@@ -711,24 +750,42 @@ struct SpriteKeyHash {
         return size_t(h ^ (h >> 29));
     }
 };
+// A kept sprite: rows [row0, row0 + rows) of the box it was rendered in,
+// whose top-left lies at (ox, oy) from the centre. In the ring from `at` on: one word a row
+// with its covered columns (l | r << 16), one word a row with where that
+// row's pixels start, then only the covered pixels, row after row.
 struct CachedSprite {
-    int ox, oy, w, h;
-    std::vector<uint32_t> px;
-    std::vector<int16_t> spans;
-    int bx0, by0, bx1, by1;
-    size_t bytes;
-    uint64_t last_use;
+    int ox, oy, row0, rows;
+    size_t at;
 };
-// A sprite is kept from its fourth drawing on; the least recently drawn
-// go first when the cache is full. Sparks turn and shrink at random, so most
-// of their turns are drawn only a few times: keeping those would cost more
-// than sampling them.
+struct KeptSprite {
+    SpriteKey key;
+    size_t at;
+};
+// A sprite is kept from its fourth drawing on. Sparks turn and shrink at
+// random, so most of their turns are drawn only a few times: keeping those
+// would cost more than sampling them.
+//
+// Kept sprites live in one ring of fixed size, allocated once, each placed
+// after the last; a new one forgets the oldest ones in its way. Nothing is
+// allocated or freed per sprite, so the memory stays at the ring's size
+// however long the game runs (per-sprite allocations of every size used to
+// fragment the heap well above the cap). A sprite still in use when the
+// ring comes round is rendered again, once.
 std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash> g_sprites;
-uint64_t g_use_tick = 0;
+std::deque<KeptSprite> g_kept_order;  // oldest first, so in ring order
+struct FreeRing {
+    void operator()(uint32_t* p) const { std::free(p); }
+};
+std::unique_ptr<uint32_t[], FreeRing> g_ring;
+size_t g_ring_head = 0;
 std::unordered_map<SpriteKey, char, SpriteKeyHash> g_seen;
-size_t g_sprite_bytes = 0;
+std::vector<uint32_t> g_sprite_scratch, g_span_scratch;  // reused for every sprite
 constexpr size_t SEEN_LIMIT = 1 << 16;
-constexpr size_t SPRITE_CACHE_BYTES = size_t(128) << 20;
+constexpr size_t SPRITE_CACHE_BYTES = size_t(32) << 20;
+constexpr size_t SPRITE_CACHE_COUNT = 1 << 14;  // bounds the index however small the sprites
+size_t g_ring_words = SPRITE_CACHE_BYTES / 4;
+size_t g_kept_limit = SPRITE_CACHE_COUNT;
 constexpr char DRAWS_BEFORE_KEEPING = 3;
 constexpr double SPRITE_CACHE_AREA = 256.0 * 256.0;
 
@@ -739,15 +796,54 @@ uint64_t bits_of(double v)
     return b;
 }
 
+void forget_oldest_sprite()
+{
+    g_sprites.erase(g_kept_order.front().key);
+    g_kept_order.pop_front();
+}
+
+// Room for `words` at the ring's head, forgetting the oldest sprites in the
+// way; null when the ring cannot be had.
+uint32_t* ring_alloc(size_t words, size_t* at)
+{
+    if (words > g_ring_words) return nullptr;
+    if (!g_ring) {
+        // Left unwritten: a block this large is mapped afresh, so pages cost
+        // nothing until a sprite lands on them, and all go back when it is
+        // freed. On a cache line: at the 16-byte offset of a plain allocation
+        // play_bench's figures moved by up to 15%.
+        g_ring.reset(static_cast<uint32_t*>(std::aligned_alloc(64, g_ring_words * 4)));
+        if (!g_ring) return nullptr;
+        g_ring_head = 0;
+    }
+    while (g_kept_order.size() >= g_kept_limit) forget_oldest_sprite();
+    for (;;) {
+        if (g_kept_order.empty()) {
+            if (g_ring_head + words > g_ring_words) g_ring_head = 0;
+            break;
+        }
+        const size_t oldest = g_kept_order.front().at;
+        if (oldest >= g_ring_head) {
+            // The oldest lies ahead: the room ends there.
+            if (g_ring_head + words <= oldest) break;
+            forget_oldest_sprite();
+        } else {
+            // Everything kept lies behind: the room runs to the end.
+            if (g_ring_head + words <= g_ring_words) break;
+            g_ring_head = 0;
+        }
+    }
+    *at = g_ring_head;
+    g_ring_head += words;
+    return g_ring.get() + *at;
+}
+
 const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale, double angle, const GraphView& g,
                                   double cs, double sn, double ex, double ey)
 {
     const SpriteKey key{handle, trans, turn ? 1 : 0, g_bilinear ? 1 : 0, bits_of(scale), bits_of(angle)};
     auto it = g_sprites.find(key);
-    if (it != g_sprites.end()) {
-        it->second.last_use = ++g_use_tick;
-        return &it->second;
-    }
+    if (it != g_sprites.end()) return &it->second;
     if (g_seen.size() >= SEEN_LIMIT) g_seen.clear();
     char& seen = g_seen[key];
     if (seen < DRAWS_BEFORE_KEEPING) {
@@ -756,53 +852,47 @@ const CachedSprite* cached_sprite(int handle, int trans, int turn, double scale,
     }
     Affine m{};
     if (!rota_affine(g, 0, 0, scale, cs, sn, turn, &m)) return nullptr;
-    CachedSprite c;
-    c.ox = int(std::floor(-ex)) - 1;
-    c.oy = int(std::floor(-ey)) - 1;
-    c.w = int(std::ceil(ex)) + 2 - c.ox;
-    c.h = int(std::ceil(ey)) + 2 - c.oy;
-    c.px.assign(size_t(c.w) * size_t(c.h), 0);
-    const Target t{c.px.data(), c.ox, c.oy, c.ox + c.w, c.oy + c.h, c.w};
+    const int ox = int(std::floor(-ex)) - 1, oy = int(std::floor(-ey)) - 1;
+    const int w = int(std::ceil(ex)) + 2 - ox, h = int(std::ceil(ey)) + 2 - oy;
+    std::vector<uint32_t>& px = g_sprite_scratch;
+    px.assign(size_t(w) * size_t(h), 0);
+    const Target t{px.data(), ox, oy, ox + w, oy + h, w};
     const Shade none{255, 255, 255, 255};
-    draw_affine_to(t, g_bilinear ? span_bilinear<4, false> : span_nearest<4, false>, none, g_bilinear, g, m, c.oy,
-                   c.oy + c.h, nullptr, 0);
-    c.spans.assign(size_t(c.h) * 2, 0);
-    c.bx0 = c.w, c.by0 = c.h, c.bx1 = 0, c.by1 = 0;
-    for (int y = 0; y < c.h; ++y) {
-        const uint32_t* row = c.px.data() + size_t(y) * size_t(c.w);
-        int l = 0, r = c.w;
+    draw_affine_to(t, g_bilinear ? span_bilinear<4, false> : span_nearest<4, false>, none, g_bilinear, g, m, oy, oy + h,
+                   nullptr, 0);
+    // Covered columns of each row, and the rows that have any.
+    int row0 = h, row1 = 0;
+    size_t covered = 0;
+    std::vector<uint32_t>& spans = g_span_scratch;
+    spans.resize(size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = px.data() + size_t(y) * size_t(w);
+        int l = 0, r = w;
         while (l < r && row[l] == 0) ++l;
         while (r > l && row[r - 1] == 0) --r;
         if (l == r) l = r = 0;
-        c.spans[size_t(y) * 2] = int16_t(l);
-        c.spans[size_t(y) * 2 + 1] = int16_t(r);
+        spans[size_t(y)] = uint32_t(l) | uint32_t(r) << 16;
         if (l < r) {
-            c.bx0 = std::min(c.bx0, l), c.bx1 = std::max(c.bx1, r);
-            c.by0 = std::min(c.by0, y), c.by1 = y + 1;
+            row0 = std::min(row0, y), row1 = y + 1;
+            covered += size_t(r - l);
         }
     }
-    c.bytes = c.px.size() * 4 + c.spans.size() * 2 + 128;
-    if (g_sprite_bytes + c.bytes > SPRITE_CACHE_BYTES) {
-        // Forget the least recently drawn quarter at once, so this stays rare.
-        std::vector<uint64_t> uses;
-        uses.reserve(g_sprites.size());
-        for (const auto& e : g_sprites) uses.push_back(e.second.last_use);
-        auto cut = uses.begin() + ptrdiff_t(uses.size() / 4);
-        std::nth_element(uses.begin(), cut, uses.end());
-        const uint64_t oldest_kept = cut == uses.end() ? UINT64_MAX : *cut;
-        for (auto e = g_sprites.begin(); e != g_sprites.end();) {
-            if (e->second.last_use < oldest_kept) {
-                g_sprite_bytes -= e->second.bytes;
-                e = g_sprites.erase(e);
-            } else {
-                ++e;
-            }
-        }
-        if (g_sprite_bytes + c.bytes > SPRITE_CACHE_BYTES) clear_sprite_cache();
+    CachedSprite c{ox, oy, 0, 0, 0};
+    if (row0 < row1) c.row0 = row0, c.rows = row1 - row0;
+    const size_t rows = size_t(c.rows);
+    uint32_t* out = ring_alloc(std::max<size_t>(1, 2 * rows + covered), &c.at);
+    if (!out) return nullptr;
+    size_t next = 2 * rows;
+    for (size_t k = 0; k < rows; ++k) {
+        const uint32_t s = spans[size_t(c.row0) + k];
+        const size_t l = s & 0xFFFF, r = s >> 16;
+        out[k] = s;
+        out[rows + k] = uint32_t(next);
+        std::memcpy(out + next, px.data() + (size_t(c.row0) + k) * size_t(w) + l, (r - l) * 4);
+        next += r - l;
     }
-    g_sprite_bytes += c.bytes;
-    c.last_use = ++g_use_tick;
-    return &g_sprites.emplace(key, std::move(c)).first->second;
+    g_kept_order.push_back({key, c.at});
+    return &g_sprites.emplace(key, c).first->second;
 }
 
 }  // namespace
@@ -825,11 +915,20 @@ void platform::set_wide_blending(bool on)
 #endif
 }
 
+void platform::set_sprite_cache_size(size_t bytes, size_t count)
+{
+    clear_sprite_cache();
+    g_ring_words = bytes ? std::max<size_t>(bytes / 64, 1) * 16 : SPRITE_CACHE_BYTES / 4;  // whole cache lines
+    g_kept_limit = count ? count : SPRITE_CACHE_COUNT;
+}
+
 void platform::clear_sprite_cache()
 {
     g_sprites.clear();
+    g_kept_order.clear();
     g_seen.clear();
-    g_sprite_bytes = 0;
+    g_ring.reset();
+    g_ring_head = 0;
 }
 
 // Scale at or below 1/16384 (or not a number) draws nothing.
@@ -851,8 +950,7 @@ int DrawRotaGraph(int cx, int cy, double scale, double angle, int handle, int tr
     if ((2 * ex + 4) * (2 * ey + 4) <= SPRITE_CACHE_AREA) {
         const CachedSprite* c = cached_sprite(handle, trans, turn, scale, angle, g, cs, sn, ex, ey);
         if (c) {
-            const GraphView v{c->px.data(), c->w, c->w, c->h, c->spans.data(), c->bx0, c->by0, c->bx1, c->by1};
-            draw_copy(cx + c->ox, cy + c->oy, v, false);
+            draw_packed(cx + c->ox, cy + c->oy + c->row0, g_ring.get() + c->at, c->rows);
             return 0;
         }
     }

@@ -142,9 +142,13 @@ namespace platform {
 // from column x on, clipped to the screen, under the current blend mode.
 // Brightness does not apply (it is for pictures only).
 void blend_pixels(int x, int y, const uint32_t* src, int n);
-// Turned sprites are rendered once and kept; this forgets them (pictures
-// going away, or a benchmark measuring the first drawing).
+// Turned sprites are rendered once and kept in a cache of fixed size; this
+// forgets them and gives their memory back (pictures going away, or a
+// benchmark measuring the first drawing).
 void clear_sprite_cache();
+// The cache's room in bytes and in sprites; 0 for the usual. Tests shrink it
+// to bring it round quickly. Forgets every kept sprite.
+void set_sprite_cache_size(size_t bytes, size_t count);
 // Whether pictures blend eight pixels at a time (where the processor has
 // AVX2) or four; tests switch it to hold both to the same pixels.
 bool wide_blending();

@@ -618,6 +618,62 @@ TEST_F(DrawTest, CachedTurnedSpritesMatchFreshlySampledOnes)
     for (int drawing = 2; drawing <= 6; ++drawing) EXPECT_TRUE(scene() == fresh) << "drawing " << drawing;
 }
 
+// Far more turns than a shrunk cache keeps: large ones bring its ring round
+// (leaving room at the end unused), then small ones pass the count it keeps.
+// Each sprite must give the pixels it gave when sampled: when first kept,
+// and afterwards whether still kept or long since forgotten. Newest first,
+// so every kept one is checked before drawing forgotten ones again moves
+// the ring on.
+TEST_F(DrawTest, SpritesStayExactWhileTheCacheComesRound)
+{
+    const int arrow = load(32, 32, arrow_pixels());
+    const int ball = load(32, 32, ball_pixels());
+    platform::set_sprite_cache_size(1 << 20, 100);
+    SetDrawFilter(1);
+    struct Turn {
+        int handle, reach;
+        double scale, angle;
+        std::vector<uint32_t> first;
+    };
+    std::vector<Turn> turns;
+    for (int i = 0; i < 60; ++i) turns.push_back({i % 2 ? ball : arrow, 140, 3.5 + (i % 6) * 0.5, i * 0.0123, {}});
+    const size_t large = turns.size();
+    for (int i = 0; i < 300; ++i) turns.push_back({i % 2 ? ball : arrow, 12, 0.25, 1.0 + i * 1e-3, {}});
+    // The box around the sprite, on a ground of one colour.
+    auto draw = [&](const Turn& t) {
+        const int x0 = SCREEN_W / 2 - t.reach, y0 = SCREEN_H / 2 - t.reach, n = 2 * t.reach;
+        for (int y = y0; y < y0 + n; ++y)
+            std::fill(back() + y * SCREEN_W + x0, back() + y * SCREEN_W + x0 + n, 0x204060);
+        DrawRotaGraph(SCREEN_W / 2, SCREEN_H / 2, t.scale, t.angle, t.handle, 1, 0);
+        std::vector<uint32_t> box;
+        box.reserve(size_t(n) * size_t(n));
+        for (int y = y0; y < y0 + n; ++y)
+            box.insert(box.end(), back() + y * SCREEN_W + x0, back() + y * SCREEN_W + x0 + n);
+        return box;
+    };
+    auto play = [&](size_t from, size_t to) {
+        int wrong = 0;
+        for (size_t i = from; i < to; ++i) {
+            turns[i].first = draw(turns[i]);
+            draw(turns[i]);
+            draw(turns[i]);
+            if (draw(turns[i]) != turns[i].first) ++wrong;  // kept from here on
+        }
+        return wrong;
+    };
+    auto again = [&](size_t to) {
+        int wrong = 0;
+        for (size_t i = to; i-- > 0;)
+            if (draw(turns[i]) != turns[i].first) ++wrong;
+        return wrong;
+    };
+    EXPECT_EQ(play(0, large), 0);
+    EXPECT_EQ(again(large), 0);
+    EXPECT_EQ(play(large, turns.size()), 0);
+    EXPECT_EQ(again(turns.size()), 0);
+    platform::set_sprite_cache_size(0, 0);
+}
+
 // Eight-at-a-time blending must give the pixels of four-at-a-time: every
 // mode, with and without brightness, mirrored, over spans of every length.
 // 45 x 23 of random colours in alpha runs of nothing, solid and in between,
