@@ -291,9 +291,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_shot(cell(0, GOLD), 640, 0),              // then down-left
     laser(2048, 80, 196),                         // the crossing laser
     set_shot(cell(5, VIOLET), LEFT, 0),           // large violet bullets
-    set_firing(24, ANY, 6),                       // up to PhaseLevel 5
+    set_firing(24, ANY, 8),                       // up to PhaseLevel 7
     aimed_fan(384, 4, 56),                        // aimed fan of 4
-    set_firing(24, 5, TOP),                       // from PhaseLevel 6 on
+    set_firing(24, 7, TOP),                       // from PhaseLevel 8 on
     aimed_fan(384, 7, 40),                        // aimed fan of 7
     wait(60),                                     // pause
     count_jump(LOOP1, 5, -11),                    // five rounds
@@ -331,9 +331,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_field(HIT_RADIUS, 6400),              // the shell opens: can be hit
     set_field(LOOP1, 0),                      // rounds
     set_shot(cell(3, RED), -9, CURL_CW),      // curling red bullets
-    set_firing(24, ANY, 6),                   // up to PhaseLevel 5
+    set_firing(24, ANY, 8),                   // up to PhaseLevel 7
     fan(384, 8, 128),                         // a ring of 8
-    set_firing(24, 5, TOP),                   // from PhaseLevel 6 on
+    set_firing(24, 7, TOP),                   // from PhaseLevel 8 on
     fan(384, 12, 85),                         // a ring of 12
     set_shot(cell(3, VIOLET), -9, CURL_CCW),  // and the ring curling the other way
     set_firing(24, 9, TOP),                   // from PhaseLevel 10 on
@@ -389,18 +389,18 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_field(LOOP2, 0),              // rounds
     set_field(LOOP1, 0),              // spiral step pairs
     set_shot(cell(2, GOLD), -11, 0),  // gold spiral, turning 11 steps a frame
-    set_firing(16, ANY, 6),           // up to PhaseLevel 5
+    set_firing(16, ANY, 8),           // up to PhaseLevel 7
     fan(288, 2, 512),                 // two arms
-    set_firing(16, 5, TOP),           // from PhaseLevel 6 on
+    set_firing(16, 7, TOP),           // from PhaseLevel 8 on
     fan(288, 3, 341),                 // three arms
     wait(4),                          // next step
-    fan(288, 3, 341),                 // three arms again, from PhaseLevel 6 on only
+    fan(288, 3, 341),                 // three arms again, from PhaseLevel 8 on only
     wait(4),                          // next step
     count_jump(LOOP1, 12, -8),        // 24 steps
     set_shot(cell(5, RED), LEFT, 0),  // large red bullets
-    set_firing(24, ANY, 6),           // up to PhaseLevel 5
+    set_firing(24, ANY, 8),           // up to PhaseLevel 7
     aimed_fan(384, 3, 64),            // aimed fan of 3
-    set_firing(24, 5, TOP),           // from PhaseLevel 6 on
+    set_firing(24, 7, TOP),           // from PhaseLevel 8 on
     aimed_fan(384, 5, 64),            // aimed fan of 5
     set_firing(24, 12, TOP),          // from PhaseLevel 13 on
     aimed_fan(288, 6, 64),            // a slower fan between
@@ -425,14 +425,14 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     spawn_child(TYPE_R_CANNON, 0, 0),      // the R CANNON circling its head
     set_field(LOOP1, 0),                   // rounds
     set_shot(cell(4, VIOLET), UP, BRAKE),  // violet bullets that brake and fall back
-    set_firing(32, ANY, 6),                // up to PhaseLevel 5
+    set_firing(32, ANY, 8),                // up to PhaseLevel 7
     spread(1536, 5, 256),                  // a burst upward of 5
-    set_firing(32, 5, TOP),                // from PhaseLevel 6 on
+    set_firing(32, 7, TOP),                // from PhaseLevel 8 on
     spread(1536, 10, 256),                 // a burst upward of 10
     set_shot(cell(3, GOLD), LEFT, 0),      // gold bullets
-    set_firing(32, ANY, 6),                // up to PhaseLevel 5
+    set_firing(32, ANY, 8),                // up to PhaseLevel 7
     aimed_fan(416, 3, 48),                 // aimed fan of 3
-    set_firing(32, 5, TOP),                // from PhaseLevel 6 on
+    set_firing(32, 7, TOP),                // from PhaseLevel 8 on
     aimed_fan(416, 5, 40),                 // aimed fan of 5
     wait(50),                              // pause
     count_jump(LOOP1, 7, -11),             // seven rounds
@@ -488,7 +488,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_bullet(cell(3, VIOLET), 0),          // violet bullets again
     wait(30),                                // pause
     count_jump(LOOP1, 10, -14),              // ten opening rounds; its parts come in the ninth
-    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on, while its parts fight:
+    set_firing(16, 7, TOP),                  // from PhaseLevel 8 on, while its parts fight:
     set_shot(cell(2, GOLD), -6, 0),          // gold cross turning with age
     fan(256, 4, 256),                        // four arms
     wait(9),                                 // next step
@@ -518,9 +518,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(72),                          // fades in
     set_field(LOOP1, 0),               // rounds
     set_shot(cell(4, GOLD), LEFT, 0),  // large gold bullets
-    set_firing(24, ANY, 6),            // up to PhaseLevel 5
+    set_firing(24, ANY, 8),            // up to PhaseLevel 7
     aimed_spread(288, 3, 96),          // aimed spread of 3
-    set_firing(24, 5, TOP),            // from PhaseLevel 6 on
+    set_firing(24, 7, TOP),            // from PhaseLevel 8 on
     aimed_spread(288, 6, 128),         // aimed spread of 6
     wait(50),                          // pause
     set_firing(0, 8, TOP),             // from PhaseLevel 9 on
@@ -534,9 +534,9 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(88),                         // fades in
     set_field(LOOP1, 0),              // rounds
     set_shot(cell(1, RED), LEFT, 0),  // red arrows
-    set_firing(24, ANY, 6),           // up to PhaseLevel 5
+    set_firing(24, ANY, 8),           // up to PhaseLevel 7
     aimed_single(416),                // one aimed arrow
-    set_firing(24, 5, TOP),           // from PhaseLevel 6 on
+    set_firing(24, 7, TOP),           // from PhaseLevel 8 on
     aimed_fan(416, 3, 48),            // aimed fan of 3
     wait(36),                         // pause
     set_firing(24, 10, TOP),          // from PhaseLevel 11 on
@@ -550,10 +550,12 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(40),                          // fades in
     set_field(LOOP1, 0),               // rounds
     set_shot(cell(0, GOLD), LEFT, 0),  // long gold bullets
-    set_firing(32, ANY, TOP),          // at every level
+    set_firing(32, ANY, 8),            // up to PhaseLevel 7
+    aimed_stream(448, 1, 5),           // aimed stream of PhaseLevel / 5 + 1
+    set_firing(32, 7, TOP),            // from PhaseLevel 8 on
     aimed_stream(448, 2, 5),           // aimed stream of PhaseLevel / 5 + 2
     wait(60),                          // pause
-    count_jump(LOOP1, 17, -3),         // seventeen rounds
+    count_jump(LOOP1, 17, -5),         // seventeen rounds
     accelerate(1, 0, 4),               // withdraw to the right at 4 pixels a frame
     wait(FOREVER),                     // and fly off
     marker(),
@@ -561,12 +563,12 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(56),                                // fades in
     set_field(LOOP1, 0),                     // rounds
     set_shot(cell(2, CYAN), 448, CURL_CCW),  // cyan bullets curling upward
-    set_firing(16, ANY, 6),                  // up to PhaseLevel 5
+    set_firing(16, ANY, 8),                  // up to PhaseLevel 7
     fan(384, 3, 48),                         // fan of 3
-    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on
+    set_firing(16, 7, TOP),                  // from PhaseLevel 8 on
     fan(384, 5, 32),                         // fan of 5
     set_shot(cell(2, CYAN), 576, CURL_CW),   // and curling downward
-    set_firing(16, 5, TOP),                  // from PhaseLevel 6 on
+    set_firing(16, 7, TOP),                  // from PhaseLevel 8 on
     fan(384, 5, 32),                         // fan of 5
     wait(50),                                // pause
     count_jump(LOOP1, 20, -9),               // twenty rounds
@@ -579,18 +581,18 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     set_field(HIT_RADIUS, 8000),                   // hittable
     set_field(LOOP1, 0),                           // rings
     set_shot(cell(5, VIOLET), -3, 0),              // large violet bullets, ring turning with age
-    set_firing(16, ANY, 6),                        // up to PhaseLevel 5
+    set_firing(16, ANY, 8),                        // up to PhaseLevel 7
     fan(256, 6, 170),                              // ring of 6
-    set_firing(16, 5, TOP),                        // from PhaseLevel 6 on
+    set_firing(16, 7, TOP),                        // from PhaseLevel 8 on
     fan(256, 12, 85),                              // ring of 12
     wait(50),                                      // pause
     count_jump(LOOP1, 6, -6),                      // six rings
     set_field(LOOP2, 1),                           // from now on it can be destroyed
     set_field(LOOP1, 0),                           // rounds
     set_shot(cell(5, VIOLET), LEFT, STOP_AND_GO),  // bullets that stop and go
-    set_firing(16, ANY, 6),                        // up to PhaseLevel 5
+    set_firing(16, ANY, 8),                        // up to PhaseLevel 7
     aimed_fan(384, 3, 64),                         // aimed fan of 3
-    set_firing(16, 5, TOP),                        // from PhaseLevel 6 on
+    set_firing(16, 7, TOP),                        // from PhaseLevel 8 on
     aimed_fan(384, 5, 64),                         // aimed fan of 5
     wait(60),                                      // pause
     count_jump(LOOP1, 13, -6),                     // thirteen rounds
@@ -632,13 +634,13 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     spawn_child(TYPE_FOXBLAZE, 0, 0),       // fourth flame
     set_field(LOOP1, 0),                    // rounds
     set_shot(cell(4, VIOLET), LEFT, 0),     // large violet bullets
-    set_firing(24, ANY, 6),                 // up to PhaseLevel 5
+    set_firing(24, ANY, 8),                 // up to PhaseLevel 7
     aimed_spread(320, 3, 96),               // aimed spread of 3
-    set_firing(24, 5, TOP),                 // from PhaseLevel 6 on
+    set_firing(24, 7, TOP),                 // from PhaseLevel 8 on
     aimed_spread(320, 6, 160),              // aimed spread of 6
     wait(50),                               // pause
     set_shot(cell(2, RED), -4, SPIRAL_CW),  // spiralling red bullets
-    set_firing(16, 6, TOP),                 // from PhaseLevel 7 on
+    set_firing(16, 8, TOP),                 // from PhaseLevel 9 on
     fan(320, 10, 102),                      // ring of 10
     wait(50),                               // pause
     count_jump(LOOP1, 3, -10),              // three rounds
@@ -649,7 +651,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     wait(90),                         // swing out to full radius
     set_field(LOOP1, 0),              // shots
     set_shot(cell(2, RED), LEFT, 0),  // small red bullets
-    set_firing(24, 4, TOP),           // from PhaseLevel 5 on
+    set_firing(24, 7, TOP),           // from PhaseLevel 8 on
     aimed_single(384),                // aimed bullet
     wait(70),                         // pause
     count_jump(LOOP1, 1000, -3),      // repeat
@@ -697,7 +699,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     // KIND_MARIEL: the shield twin with bouncing bullets.
     set_field(LOOP1, 0),                  // rounds
     set_shot(cell(3, CYAN), -5, BOUNCE),  // bouncing cyan bullets, turning with age
-    set_firing(16, 5, TOP),               // from PhaseLevel 6 on
+    set_firing(16, 7, TOP),               // from PhaseLevel 8 on
     fan(384, 6, 170),                     // ring of 6
     wait(70),                             // pause
     count_jump(LOOP1, 1000, -3),          // repeat
@@ -756,24 +758,26 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake_slow(16),                            // stop
     spawn_child(TYPE_SCARABE_SPIRAL, -40, 0),  // a SCARABE that spirals ahead of it
     set_shot(cell(3, GOLD), LEFT, BRAKE),      // gold bullets that brake and return
-    set_firing(32, ANY, 6),                    // up to PhaseLevel 5
+    set_firing(32, ANY, 8),                    // up to PhaseLevel 7
     spread(1280, 6, 512),                      // a burst of 6 forward
-    set_firing(32, 5, TOP),                    // from PhaseLevel 6 on
+    set_firing(32, 7, TOP),                    // from PhaseLevel 8 on
     spread(1280, 12, 512),                     // a wide burst of 12
     wait(40),                                  // pause
     spawn_child(TYPE_SCARABE_SPIRAL, -40, 0),  // a second SCARABE
     set_field(LOOP1, 0),                       // rounds
     set_shot(cell(2, RED), LEFT, 0),           // red bullets
-    set_firing(32, ANY, TOP),                  // at every level
+    set_firing(32, ANY, 8),                    // up to PhaseLevel 7
+    aimed_single(416),                         // one aimed bullet
+    set_firing(32, 7, TOP),                    // from PhaseLevel 8 on
     aimed_fan(416, 3, 24),                     // aimed fan of 3
     wait(40),                                  // pause
     set_shot(cell(3, GOLD), LEFT, BRAKE),      // gold bullets that brake and return
-    set_firing(32, ANY, 6),                    // up to PhaseLevel 5
+    set_firing(32, ANY, 8),                    // up to PhaseLevel 7
     spread(1280, 6, 512),                      // a burst of 6 forward
-    set_firing(32, 5, TOP),                    // from PhaseLevel 6 on
+    set_firing(32, 7, TOP),                    // from PhaseLevel 8 on
     spread(1280, 12, 512),                     // a wide burst of 12
     wait(40),                                  // pause
-    count_jump(LOOP1, 8, -10),                 // eight rounds
+    count_jump(LOOP1, 8, -12),                 // eight rounds
     velocity(5, 0, FOREVER),                   // away to the right
     marker(),
     // KIND_SCARABE: a spinning beetle that opens up to shoot.
@@ -886,10 +890,10 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     velocity(5, 0, FOREVER),                    // away to the right
     marker(),
     // KIND_R_CANNON: an unseen cannon circling its parent's head and
-    // firing from PhaseLevel 6 on.
+    // firing from PhaseLevel 8 on.
     set_field(LOOP1, 0),              // shots
     set_shot(cell(2, RED), LEFT, 0),  // red bullets
-    set_firing(24, 5, TOP),           // from PhaseLevel 6 on
+    set_firing(24, 7, TOP),           // from PhaseLevel 8 on
     aimed_single(448),                // aimed bullet
     wait(32),                         // pause
     count_jump(LOOP1, 1000, -3),      // repeat
@@ -924,7 +928,7 @@ const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     brake(6),                          // stop: the spiral begins
     set_field(LOOP1, 0),               // shots
     set_shot(cell(2, CYAN), LEFT, 0),  // cyan bullets
-    set_firing(24, 3, TOP),            // from PhaseLevel 4 on
+    set_firing(24, 7, TOP),            // from PhaseLevel 8 on
     aimed_single(416),                 // aimed bullet
     wait(24),                          // pause
     count_jump(LOOP1, 6, -3),          // six shots

@@ -164,6 +164,6 @@ TEST(StageFairness, NoviceLetsANewcomerReachTheBoss)
     EXPECT_GE(reached_boss, GAMES_PLAYED * 3 / 4);
     EXPECT_GE(through_boss, GAMES_PLAYED / 2);
     EXPECT_LE(lost_at_boss, lost_before) << "lives lost at the boss against phases 1-3";
-    EXPECT_LE(lost_before, 3 * GAMES_PLAYED) << "lives lost in phases 1-3";
+    EXPECT_LE(lost_before, 2 * GAMES_PLAYED) << "lives lost in phases 1-3";
     EXPECT_GE(random_through, 1);
 }

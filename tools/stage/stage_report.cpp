@@ -191,6 +191,7 @@ void print_reach(Pilot pilot, int games, int players, int seed)
     for (int d = 0; d < 4; d++) {
         int reached[6] = {};
         int lost[6] = {};
+        int level_sum[6] = {}, level_games[6] = {};
         // Of the games that played a phase to its end: the least time its
         // closing stream had, and how many never reached it.
         int least_left[4] = {1 << 30, 1 << 30, 1 << 30, 1 << 30};
@@ -208,6 +209,8 @@ void print_reach(Pilot pilot, int games, int players, int seed)
             const GameResult r = play_stage(o);
             reached[r.highest_phase] += 1;
             for (int p = 1; p <= 5; p++) lost[p] += r.lives_lost[p];
+            for (int p = 1; p <= 5; p++)
+                if (r.phases[p].first_frame >= 0) level_sum[p] += r.phases[p].first_level, level_games[p] += 1;
             for (int p = 1; p <= 3; p++) {
                 const PhaseStats& ps = r.phases[p];
                 if (r.highest_phase <= p) continue;
@@ -223,6 +226,13 @@ void print_reach(Pilot pilot, int games, int players, int seed)
         if (newcomer) {
             std::printf("\n            lives lost:");
             for (int p = 1; p <= 5; p++) std::printf(" %d", lost[p]);
+            // Tenths: the PhaseLevel the scripts see as each phase begins.
+            std::printf("; mean PhaseLevel at the phase start:");
+            for (int p = 1; p <= 5; p++)
+                if (level_games[p])
+                    std::printf(" %d.%d", level_sum[p] * 10 / level_games[p] / 10,
+                                level_sum[p] * 10 / level_games[p] % 10);
+                else std::printf(" -");
         }
         std::printf("\n            closing streams of the phases played out:");
         for (int p = 1; p <= 3; p++) {

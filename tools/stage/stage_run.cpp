@@ -417,7 +417,7 @@ public:
     {
         const bool time_over = stage_timer > phase_duration();
         PhaseStats& ps = r_.phases[std::clamp(phase, 1, 5)];
-        if (ps.first_frame < 0) ps.first_frame = frame;
+        if (ps.first_frame < 0) ps.first_frame = frame, ps.first_level = phase_level;
         r_.highest_phase = std::max(r_.highest_phase, phase);
 
         new_gems_.clear();

@@ -90,7 +90,8 @@ struct BossFight {
 
 struct PhaseStats {
     int first_frame = -1;
-    int duration = 0;  // the phase's length in running frames, as it ended
+    int first_level = 0;  // PhaseLevel on its first frame
+    int duration = 0;     // the phase's length in running frames, as it ended
     // The list's closing loop (phases 1-3): the phase timer at which it
     // began (-1 = never), and the last running frame the list was in it.
     int stream_start = -1;
