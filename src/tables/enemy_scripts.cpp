@@ -123,20 +123,20 @@ constexpr int FOREVER = 10000;
 const ScriptRecord enemy_scripts[ENEMY_SCRIPT_RECORDS] = {
     marker(), marker(),
     // KIND_KABOCHA_DART: darts in from the right, drifts, fires, then flies off.
-    velocity(-8, 0, 2),         // fly left at 8 pixels a frame
-    accelerate_slow(1, 0, 36),  // slow down by 1 every 4th frame over 36 frames
-    set_shot(816, 512, 0),      // image 816, angle 512, flags 0
-    set_firing(48, 15, 22),     // 48 speed per PhaseLevel; only when spawned at PhaseLevel 16 to 21
-    aimed_fan(384, 6, 96),      // aimed fan of 6 bullets 96 steps apart
-    wait(28),                   // pause
-    set_shot(768, 512, 0),      // long red bullets
-    set_firing(48, ANY, TOP),   // fires at every level
-    aimed_stream(544, 3, 4),    // aimed stream of PhaseLevel / 4 + 3 bullets
-    accelerate(1, 0, 8),        // speed up to the right
-    set_shot(816, 512, 0),      // round red bullets again
-    set_firing(48, 11, 22),     // from PhaseLevel 12 on
-    aimed_fan(544, 4, 128),     // a wide aimed fan of 4 as it leaves
-    wait(1024),                 // waits while it flies off the screen
+    velocity(-8, 0, 2),               // fly left at 8 pixels a frame
+    accelerate_slow(1, 0, 36),        // slow down by 1 every 4th frame over 36 frames
+    set_shot(cell(3, RED), LEFT, 0),  // round red bullets (image 816), fired left
+    set_firing(48, 15, 22),           // 48 speed per PhaseLevel; only when spawned at PhaseLevel 16 to 21
+    aimed_fan(384, 6, 96),            // aimed fan of 6 bullets 96 steps apart
+    wait(28),                         // pause
+    set_shot(cell(0, RED), LEFT, 0),  // long red bullets (image 768)
+    set_firing(48, ANY, TOP),         // fires at every level
+    aimed_stream(544, 3, 4),          // aimed stream of PhaseLevel / 4 + 3 bullets
+    accelerate(1, 0, 8),              // speed up to the right
+    set_shot(cell(3, RED), LEFT, 0),  // round red bullets again
+    set_firing(48, 11, 22),           // from PhaseLevel 12 on
+    aimed_fan(544, 4, 128),           // a wide aimed fan of 4 as it leaves
+    wait(1024),                       // waits while it flies off the screen
     marker(),
     // KIND_KABOCHA_DIVE: enters and dives down across the screen.
     velocity(-6, 0, 40),               // fly left 240 pixels
